@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  int64_t frames = -1;  // negative: until the platform quits
+  uint64_t seed = 1;
+  engine::Vector2Int screen{1080, 1920};
+  std::string scene = "Sample";
+  std::string inputScript;  // replayed by the headless platform
+  std::string recordPath;   // where to write this run's input
+  bool log = false;
+};
+
+// Parses argv; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+const char* Usage();
+
+}  // namespace app

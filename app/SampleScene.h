@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/scene/World.h"
+
+namespace app {
+
+// A small scene that exercises the engine until the game's own scene exists: a spinning marker
+// and a routine that reports once a second of simulated time.
+void RegisterSampleScene(engine::World& world);
+
+}  // namespace app

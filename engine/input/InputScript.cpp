@@ -1,0 +1,166 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string_view TypeName(InputEventType t) {
+  switch (t) {
+    case InputEventType::Down: return "down";
+    case InputEventType::Move: return "move";
+    case InputEventType::Up: return "up";
+    case InputEventType::Key: return "key";
+  }
+  return "";
+}
+
+std::optional<InputEventType> TypeFromName(std::string_view name) {
+  for (InputEventType t : {InputEventType::Down, InputEventType::Move, InputEventType::Up,
+                           InputEventType::Key}) {
+    if (TypeName(t) == name) return t;
+  }
+  return std::nullopt;
+}
+
+std::string Number(float v) {
+  // Whole pixels print as integers; anything else as the shortest round-trip form.
+  if (v == static_cast<float>(static_cast<int64_t>(v))) {
+    return std::to_string(static_cast<int64_t>(v));
+  }
+  return nlohmann::json(v).dump();
+}
+
+bool ReadNumber(const nlohmann::json& line, const char* key, float& out, std::string& why) {
+  auto it = line.find(key);
+  if (it == line.end() || !it->is_number()) {
+    why = std::string("needs a number \"") + key + "\"";
+    return false;
+  }
+  out = it->get<float>();
+  return true;
+}
+
+bool ParseEvent(const nlohmann::json& line, InputEvent& e, std::string& why) {
+  if (!line.is_object()) {
+    why = "is not a JSON object";
+    return false;
+  }
+  auto frame = line.find("frame");
+  if (frame == line.end() || !frame->is_number_integer() || frame->get<int64_t>() < 0) {
+    why = "needs a non-negative integer \"frame\"";
+    return false;
+  }
+  e.frame = frame->get<int64_t>();
+  auto type = line.find("type");
+  std::optional<InputEventType> t;
+  if (type != line.end() && type->is_string()) t = TypeFromName(type->get<std::string>());
+  if (!t) {
+    why = "needs \"type\": \"down\", \"move\", \"up\" or \"key\"";
+    return false;
+  }
+  e.type = *t;
+  if (e.type == InputEventType::Key) {
+    auto key = line.find("key");
+    if (key == line.end() || !key->is_string() ||
+        (e.key = KeyFromName(key->get<std::string>())) == Key::Unknown) {
+      why = "needs a known \"key\"";
+      return false;
+    }
+    return true;
+  }
+  if (!ReadNumber(line, "x", e.x, why) || !ReadNumber(line, "y", e.y, why)) return false;
+  auto finger = line.find("finger");
+  if (finger != line.end()) {
+    if (!finger->is_number_integer() || finger->get<int>() < 0) {
+      why = "has a \"finger\" that is not a non-negative integer";
+      return false;
+    }
+    e.finger = finger->get<int>();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+  InputScript script;
+  size_t lineNumber = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view raw = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (raw.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    nlohmann::json line = nlohmann::json::parse(raw, nullptr, false);
+    InputEvent e;
+    std::string why;
+    if (line.is_discarded()) {
+      why = "is not valid JSON";
+    } else if (ParseEvent(line, e, why)) {
+      script.Add(e);
+      continue;
+    }
+    if (error) *error = "line " + std::to_string(lineNumber) + " " + why;
+    return std::nullopt;
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string why;
+  auto script = Parse(buffer.str(), &why);
+  if (!script && error) *error = path + ": " + why;
+  return script;
+}
+
+std::string InputScript::FormatLine(const InputEvent& e) {
+  std::string s = "{\"frame\": " + std::to_string(e.frame) + ", \"type\": \"" +
+                  std::string(TypeName(e.type)) + "\"";
+  if (e.type == InputEventType::Key) {
+    s += ", \"key\": \"" + std::string(KeyName(e.key)) + "\"}";
+    return s;
+  }
+  s += ", \"x\": " + Number(e.x) + ", \"y\": " + Number(e.y);
+  if (e.finger != 0) s += ", \"finger\": " + std::to_string(e.finger);
+  s += "}";
+  return s;
+}
+
+void InputScript::Add(const InputEvent& e) {
+  auto at = std::upper_bound(_events.begin(), _events.end(), e.frame,
+                             [](int64_t f, const InputEvent& x) { return f < x.frame; });
+  _events.insert(at, e);
+}
+
+std::span<const InputEvent> InputScript::EventsAt(int64_t frame) const {
+  auto lo = std::lower_bound(_events.begin(), _events.end(), frame,
+                             [](const InputEvent& x, int64_t f) { return x.frame < f; });
+  auto hi = std::upper_bound(lo, _events.end(), frame,
+                             [](int64_t f, const InputEvent& x) { return f < x.frame; });
+  return {lo, hi};
+}
+
+std::string InputScript::ToText() const {
+  std::string text;
+  for (const InputEvent& e : _events) {
+    text += FormatLine(e);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace engine
