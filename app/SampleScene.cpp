@@ -27,7 +27,8 @@ class Heartbeat final : public engine::Component {
       co_await engine::WaitSeconds(1.0f);
       const engine::Input& input = GetWorld().GetInput();
       engine::Log::Info("Sample", "second " + std::to_string(second) + ", frame " +
-                                      std::to_string(engine::Time::FrameCount()) + ", spinner yaw " +
+                                      std::to_string(engine::Time::FrameCount()) +
+                                      ", spinner yaw " +
                                       std::to_string(static_cast<int>(_spinner->EulerAngles().y)) +
                                       ", fingers " + std::to_string(input.ActiveFingers().size()));
     }

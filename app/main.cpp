@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
   engine::NullPlatform platform(options->screen);
   if (!options->inputScript.empty()) {
-    std::optional<engine::InputScript> script = engine::InputScript::Load(options->inputScript, &error);
+    std::optional<engine::InputScript> script =
+        engine::InputScript::Load(options->inputScript, &error);
     if (!script) {
       std::fprintf(stderr, "swerveshot: %s\n", error.c_str());
       return 2;

@@ -44,8 +44,12 @@ void RunFrames(benchmark::State& state) {
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 
-void BM_TickComponents(benchmark::State& state) { RunFrames<Ticker>(state); }
-void BM_ResumeRoutines(benchmark::State& state) { RunFrames<Waiter>(state); }
+void BM_TickComponents(benchmark::State& state) {
+  RunFrames<Ticker>(state);
+}
+void BM_ResumeRoutines(benchmark::State& state) {
+  RunFrames<Waiter>(state);
+}
 
 }  // namespace
 

@@ -21,20 +21,28 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
 
 const char* LevelColour(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "\033[90m";
-    case LogLevel::Info: return "\033[36m";
-    case LogLevel::Warning: return "\033[33m";
-    case LogLevel::Error: return "\033[31m";
+    case LogLevel::Debug:
+      return "\033[90m";
+    case LogLevel::Info:
+      return "\033[36m";
+    case LogLevel::Warning:
+      return "\033[33m";
+    case LogLevel::Error:
+      return "\033[31m";
   }
   return "";
 }
@@ -53,10 +61,18 @@ void WriteToStandardError(LogLevel level, std::string_view title, std::string_vi
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetEnabled(bool enabled) {
+  State().enabled = enabled;
+}
+bool Log::Enabled() {
+  return State().enabled;
+}
+void Log::SetMinimumLevel(LogLevel level) {
+  State().minimum = level;
+}
+void Log::SetSink(Sink sink) {
+  State().sink = std::move(sink);
+}
 
 bool Log::Accepts(LogLevel level) {
   const LogState& s = State();

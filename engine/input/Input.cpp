@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Input::Reset() { *this = Input{}; }
+void Input::Reset() {
+  *this = Input{};
+}
 
 void Input::BeginFrame(std::span<const InputEvent> events) {
   _keysPressed.fill(false);
@@ -79,7 +81,8 @@ void Input::Apply(const InputEvent& e) {
       f.position = p;
       f.phase = TouchPhase::Ended;
       break;
-    case InputEventType::Key: break;
+    case InputEventType::Key:
+      break;
   }
 }
 
@@ -89,8 +92,9 @@ void Input::RebuildActiveList() {
   for (const FingerState& s : _fingers) {
     if (s.finger.phase != TouchPhase::None) order[n++] = &s;
   }
-  std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
-            [](const FingerState* a, const FingerState* b) { return a->touchOrder < b->touchOrder; });
+  std::sort(
+      order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
+      [](const FingerState* a, const FingerState* b) { return a->touchOrder < b->touchOrder; });
   for (size_t i = 0; i < n; ++i) _active[i] = order[i]->finger;
   _activeCount = n;
 }

@@ -6,11 +6,11 @@ namespace engine {
 
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames = {
-    "",      "A",     "B",      "C",         "D",   "E",         "F",          "G",
-    "H",     "I",     "J",      "K",         "L",   "M",         "N",          "O",
-    "P",     "Q",     "R",      "S",         "T",   "U",         "V",          "W",
-    "X",     "Y",     "Z",      "0",         "1",   "2",         "3",          "4",
-    "5",     "6",     "7",      "8",         "9",   "Space",     "Enter",      "Escape",
+    "",          "A",   "B",         "C",          "D",       "E",        "F",     "G",
+    "H",         "I",   "J",         "K",          "L",       "M",        "N",     "O",
+    "P",         "Q",   "R",         "S",          "T",       "U",        "V",     "W",
+    "X",         "Y",   "Z",         "0",          "1",       "2",        "3",     "4",
+    "5",         "6",   "7",         "8",          "9",       "Space",    "Enter", "Escape",
     "Backspace", "Tab", "LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
 }  // namespace
 

@@ -11,17 +11,21 @@ namespace {
 
 std::string_view TypeName(InputEventType t) {
   switch (t) {
-    case InputEventType::Down: return "down";
-    case InputEventType::Move: return "move";
-    case InputEventType::Up: return "up";
-    case InputEventType::Key: return "key";
+    case InputEventType::Down:
+      return "down";
+    case InputEventType::Move:
+      return "move";
+    case InputEventType::Up:
+      return "up";
+    case InputEventType::Key:
+      return "key";
   }
   return "";
 }
 
 std::optional<InputEventType> TypeFromName(std::string_view name) {
-  for (InputEventType t : {InputEventType::Down, InputEventType::Move, InputEventType::Up,
-                           InputEventType::Key}) {
+  for (InputEventType t :
+       {InputEventType::Down, InputEventType::Move, InputEventType::Up, InputEventType::Key}) {
     if (TypeName(t) == name) return t;
   }
   return std::nullopt;

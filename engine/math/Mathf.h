@@ -22,9 +22,15 @@ inline int Clamp(int value, int min, int max) {
   if (value > max) return max;
   return value;
 }
-inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float value) {
+  return Clamp(value, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float InverseLerp(float a, float b, float value) {
   return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
@@ -46,7 +52,9 @@ inline float DeltaAngle(float current, float target) {
   if (delta > 180.0f) delta -= 360.0f;
   return delta;
 }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {
   float delta = DeltaAngle(current, target);
   if (-maxDelta < delta && delta < maxDelta) return target;
@@ -57,7 +65,9 @@ inline float SmoothStep(float from, float to, float t) {
   t = -2.0f * t * t * t + 3.0f * t * t;
   return to * t + from * (1.0f - t);
 }
-inline float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float f) {
+  return f >= 0.0f ? 1.0f : -1.0f;
+}
 // True when two floats are equal up to a tolerance scaled by their size.
 inline bool Approximately(float a, float b) {
   float scale = std::fmax(std::fabs(a), std::fabs(b));
@@ -65,8 +75,12 @@ inline bool Approximately(float a, float b) {
 }
 
 // Rounding. Halves go to the even neighbour unless a caller asks for floor or ceiling.
-inline float RoundHalfToEven(float f) { return std::nearbyint(f); }
-inline double RoundHalfToEven(double d) { return std::nearbyint(d); }
+inline float RoundHalfToEven(float f) {
+  return std::nearbyint(f);
+}
+inline double RoundHalfToEven(double d) {
+  return std::nearbyint(d);
+}
 
 // Float-to-int conversion that never overflows: NaN becomes 0, out-of-range values clamp to the
 // int range. Every conversion of a value that may be non-finite goes through here.
@@ -79,9 +93,17 @@ inline Int SaturatingCast(double value) {
   if (value >= hi) return std::numeric_limits<Int>::max();
   return static_cast<Int>(value);
 }
-inline int RoundToInt(float f) { return SaturatingCast(std::nearbyint(static_cast<double>(f))); }
-inline int FloorToInt(float f) { return SaturatingCast(std::floor(static_cast<double>(f))); }
-inline int CeilToInt(float f) { return SaturatingCast(std::ceil(static_cast<double>(f))); }
-inline int TruncToInt(float f) { return SaturatingCast(std::trunc(static_cast<double>(f))); }
+inline int RoundToInt(float f) {
+  return SaturatingCast(std::nearbyint(static_cast<double>(f)));
+}
+inline int FloorToInt(float f) {
+  return SaturatingCast(std::floor(static_cast<double>(f)));
+}
+inline int CeilToInt(float f) {
+  return SaturatingCast(std::ceil(static_cast<double>(f)));
+}
+inline int TruncToInt(float f) {
+  return SaturatingCast(std::trunc(static_cast<double>(f)));
+}
 
 }  // namespace engine::Mathf

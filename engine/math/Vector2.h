@@ -31,7 +31,9 @@ struct Vector2 {
   constexpr Vector2& operator-=(Vector2 o) { return *this = *this - o; }
   constexpr bool operator==(const Vector2&) const = default;
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 struct Vector2Int {
   int x = 0;

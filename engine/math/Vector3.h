@@ -36,7 +36,9 @@ struct Vector3 {
   }
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+  }
   static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
@@ -56,7 +58,9 @@ struct Vector3 {
     float sq = Dot(onNormal, onNormal);
     return sq < 1e-12f ? Zero() : onNormal * (Dot(v, onNormal) / sq);
   }
-  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+    return v - Project(v, planeNormal);
+  }
   static constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
   }
@@ -84,6 +88,8 @@ struct Vector3 {
   constexpr Vector3& operator*=(float s) { return *this = *this * s; }
   constexpr bool operator==(const Vector3&) const = default;
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 }  // namespace engine

@@ -22,8 +22,8 @@ class Handle {
     }
   }
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : Handle(static_cast<T*>(other.Get())) {}
 
   T* Get() const {
     if (_generation == 0) return nullptr;

@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+float SafeDivide(float a, float b) {
+  return b != 0.0f ? a / b : 0.0f;
+}
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
   return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
 }
@@ -89,7 +91,9 @@ const Matrix4& Transform::LocalToWorldMatrix() const {
   return _localToWorld;
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+  return LocalToWorldMatrix().MultiplyPoint3x4(p);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
   Vector3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
@@ -101,7 +105,9 @@ Vector3 Transform::InverseTransformDirection(Vector3 d) const {
   return Quaternion::Inverse(Rotation()) * d;
 }
 
-Vector3 Transform::TransformVector(Vector3 v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::TransformVector(Vector3 v) const {
+  return LocalToWorldMatrix().MultiplyVector(v);
+}
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
   Vector3 inParent = _parent ? _parent->InverseTransformVector(v) : v;
@@ -206,7 +212,9 @@ void Transform::SetSiblingIndex(size_t index) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(SiblingList().size()); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(SiblingList().size());
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
   for (const Transform* t = this; t; t = t->_parent) {

@@ -25,8 +25,12 @@ World::~World() {
   if (g_current == this) g_current = _previousCurrent;
 }
 
-World& World::Current() { return *g_current; }
-World* World::CurrentOrNull() { return g_current; }
+World& World::Current() {
+  return *g_current;
+}
+World* World::CurrentOrNull() {
+  return g_current;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto* object = new GameObject(*this, std::move(name));
@@ -278,7 +282,9 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
   _scenes[name] = std::move(builder);
 }
 
-bool World::HasScene(const std::string& name) const { return _scenes.count(name) != 0; }
+bool World::HasScene(const std::string& name) const {
+  return _scenes.count(name) != 0;
+}
 
 void World::LoadScene(const std::string& name) {
   if (!HasScene(name)) {

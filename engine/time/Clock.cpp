@@ -19,6 +19,8 @@ void Clock::BeginPhysicsStep() {
   _fixedTime += _fixedDeltaTime;
 }
 
-void Clock::EndPhysicsStep() { _inPhysicsStep = false; }
+void Clock::EndPhysicsStep() {
+  _inPhysicsStep = false;
+}
 
 }  // namespace engine

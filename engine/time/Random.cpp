@@ -9,7 +9,9 @@ uint64_t SplitMix64(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
   return z ^ (z >> 31);
 }
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 Random& Random::Shared() {
@@ -55,9 +57,13 @@ int Random::Range(int min, int max) {
   return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(product >> 32));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f); }
+float Random::Value() {
+  return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 Vector3 Random::InsideUnitSphere() {
   for (;;) {

@@ -51,7 +51,9 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   return true;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h.promise(), WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  Suspend(h.promise(), WaitKind::NextFrame);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) {
   handle = h;
@@ -81,7 +83,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
   p.condition = &condition;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(uint64_t owner, Routine routine) {
   return Run(owner, routine.Release());
@@ -154,7 +158,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   return false;
 }
 
-size_t RoutineScheduler::Count() const { return _entries.size() - _dead; }
+size_t RoutineScheduler::Count() const {
+  return _entries.size() - _dead;
+}
 
 bool RoutineScheduler::Ready(const Routine::promise_type& p, WaitKind phase) const {
   if (p.suspendPass >= _pass) return false;
@@ -170,11 +176,16 @@ bool RoutineScheduler::Ready(const Routine::promise_type& p, WaitKind phase) con
       if (p.wait != phase) return false;
   }
   switch (p.wait) {
-    case WaitKind::Seconds: return _clock.Time() + kDeadlineSlack >= p.wakeAt;
-    case WaitKind::SecondsUnscaled: return _clock.UnscaledTime() + kDeadlineSlack >= p.wakeAt;
-    case WaitKind::Until: return (*p.condition)();
-    case WaitKind::Routine: return !IsRunning(p.child);
-    default: return true;
+    case WaitKind::Seconds:
+      return _clock.Time() + kDeadlineSlack >= p.wakeAt;
+    case WaitKind::SecondsUnscaled:
+      return _clock.UnscaledTime() + kDeadlineSlack >= p.wakeAt;
+    case WaitKind::Until:
+      return (*p.condition)();
+    case WaitKind::Routine:
+      return !IsRunning(p.child);
+    default:
+      return true;
   }
 }
 
@@ -200,9 +211,15 @@ void RoutineScheduler::ResumeWhere(Phase phase) {
   if (_depth == 0) Compact();
 }
 
-void RoutineScheduler::ResumeFrame() { ResumeWhere(WaitKind::NextFrame); }
-void RoutineScheduler::ResumePhysicsStep() { ResumeWhere(WaitKind::PhysicsStep); }
-void RoutineScheduler::ResumeEndOfFrame() { ResumeWhere(WaitKind::EndOfFrame); }
+void RoutineScheduler::ResumeFrame() {
+  ResumeWhere(WaitKind::NextFrame);
+}
+void RoutineScheduler::ResumePhysicsStep() {
+  ResumeWhere(WaitKind::PhysicsStep);
+}
+void RoutineScheduler::ResumeEndOfFrame() {
+  ResumeWhere(WaitKind::EndOfFrame);
+}
 
 void RoutineScheduler::Compact() {
   if (_dead == 0) return;

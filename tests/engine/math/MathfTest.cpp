@@ -15,7 +15,7 @@ TEST(Mathf, RoundingHelpers) {
     int round, floor, ceil, trunc;
   };
   const Case cases[] = {
-      {0.5f, 0, 0, 1, 0},   {1.5f, 2, 1, 2, 1},    {2.5f, 2, 2, 3, 2},
+      {0.5f, 0, 0, 1, 0},   {1.5f, 2, 1, 2, 1},      {2.5f, 2, 2, 3, 2},
       {-0.5f, 0, -1, 0, 0}, {-1.5f, -2, -2, -1, -1}, {-2.7f, -3, -3, -2, -2},
   };
   for (const Case& c : cases) {

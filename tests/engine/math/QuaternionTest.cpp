@@ -34,11 +34,8 @@ TEST(QuaternionConventions, EulerAnglesRoundTripAndReadBackInZeroTo360) {
     Vector3 out;
   };
   const Case cases[] = {
-      {{30, 45, 60}, {30, 45, 60}},
-      {{0, -30, 0}, {0, 330, 0}},
-      {{-10, 200, -90}, {350, 200, 270}},
-      {{0, 0, 0}, {0, 0, 0}},
-      {{0, 360, 0}, {0, 0, 0}},
+      {{30, 45, 60}, {30, 45, 60}}, {{0, -30, 0}, {0, 330, 0}}, {{-10, 200, -90}, {350, 200, 270}},
+      {{0, 0, 0}, {0, 0, 0}},       {{0, 360, 0}, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     Vector3 e = Quaternion::Euler(c.in).EulerAngles();

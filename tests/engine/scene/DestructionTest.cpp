@@ -46,8 +46,8 @@ TEST(Destruction, HappensAtTheEndOfTheFrameWithChildrenAndNullsHandles) {
   EXPECT_EQ(world.ObjectCount(), 1u);
   // This frame still ticked the victim after the request; the teardown came last.
   Calls tail(log.calls.end() - 4, log.calls.end());
-  EXPECT_EQ(tail, (Calls{"victim.OnDisable", "child.OnDisable", "victim.OnDestroy",
-                         "child.OnDestroy"}));
+  EXPECT_EQ(tail,
+            (Calls{"victim.OnDisable", "child.OnDisable", "victim.OnDestroy", "child.OnDestroy"}));
   // Instance ids are never reused.
   EXPECT_GT(world.CreateObject("new")->GetInstanceID(), victimId);
 }

@@ -115,8 +115,8 @@ TEST(Lifecycle, ObjectsAddedDuringATickTickFromTheNextFrameInCreationOrder) {
   world.CreateObject("b")->AddComponent<Recorder>(log, "b");
   log.Clear();
   world.RunFrame(kFrame);
-  EXPECT_EQ(log.calls, (Calls{"b.Start", "spawner.Update", "late.Awake", "late.OnEnable", "b.Update",
-                              "b.LateUpdate"}));
+  EXPECT_EQ(log.calls, (Calls{"b.Start", "spawner.Update", "late.Awake", "late.OnEnable",
+                              "b.Update", "b.LateUpdate"}));
   log.Clear();
   world.RunFrame(kFrame);
   EXPECT_EQ(log.calls, (Calls{"late.Start", "spawner.Update", "b.Update", "late.Update",

@@ -124,8 +124,8 @@ TEST_F(RoutineTest, EachAwaitableResumesAtItsPointOfTheFrame) {
   Frames(3);  // frames 1 to 3
   stepper->flag = true;
   Frames(2);
-  EXPECT_EQ(stepper->steps, (std::vector<std::string>{"first@0", "next@1", "end@1", "physics@2",
-                                                      "until@4"}));
+  EXPECT_EQ(stepper->steps,
+            (std::vector<std::string>{"first@0", "next@1", "end@1", "physics@2", "until@4"}));
 }
 
 TEST_F(RoutineTest, StoppedByHandleByOwnerDeactivationAndDestruction) {
@@ -168,8 +168,8 @@ TEST_F(RoutineTest, AwaitingAChildRoutineWaitsForItsEnd) {
   world.RunFrame(kFrame);
   stepper->StartRoutine(stepper->Parent());
   Frames(3);
-  EXPECT_EQ(stepper->steps, (std::vector<std::string>{"a child@0", "a child done@1",
-                                                      "parent resumed@2"}));
+  EXPECT_EQ(stepper->steps,
+            (std::vector<std::string>{"a child@0", "a child done@1", "parent resumed@2"}));
 }
 
 TEST_F(RoutineTest, ParametersAreCopiedIntoTheRoutine) {
