@@ -109,6 +109,7 @@ struct NextFrame {
 // from successive waits does not drift.
 template <WaitKind Kind>
 struct SecondsAwaiter {
+  explicit SecondsAwaiter(float s) : seconds(s) {}
   float seconds;
   Routine::Handle handle{};
   bool await_ready() const noexcept { return false; }
