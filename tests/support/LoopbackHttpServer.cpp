@@ -49,6 +49,11 @@ std::string LoopbackHttpServer::BaseUrl() const {
   return "http://127.0.0.1:" + std::to_string(_port);
 }
 
+void LoopbackHttpServer::SetBody(std::string body) {
+  std::lock_guard lock(_mutex);
+  _body = std::move(body);
+}
+
 std::vector<ReceivedRequest> LoopbackHttpServer::Requests() const {
   std::lock_guard lock(_mutex);
   return _requests;
@@ -76,13 +81,16 @@ void LoopbackHttpServer::Serve() {
     if (fd < 0) continue;
     ReceivedRequest request;
     bool complete = ReadRequest(fd, request);
+    std::string body;
     if (complete) {
       std::lock_guard lock(_mutex);
       _requests.push_back(std::move(request));
+      body = _body;
     }
     if (complete && _mode == Mode::Answer) {
       std::string reply = "HTTP/1.1 " + std::to_string(_status.load()) +
-                          " Status\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+                          " Status\r\nContent-Length: " + std::to_string(body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + body;
       ssize_t ignored = send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
       (void)ignored;
       close(fd);

@@ -37,6 +37,7 @@ class LoopbackHttpServer {
 
   void SetStatus(int status) { _status = status; }
   void SetMode(Mode mode) { _mode = mode; }
+  void SetBody(std::string body);
 
   std::vector<ReceivedRequest> Requests() const;
   size_t RequestCount() const;
@@ -55,6 +56,7 @@ class LoopbackHttpServer {
   std::thread _thread;
   mutable std::mutex _mutex;
   std::vector<ReceivedRequest> _requests;
+  std::string _body = "ok";
   std::vector<int> _heldOpen;
 };
 

@@ -1,0 +1,72 @@
+#include "engine/publisher/PublisherKit.h"
+
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+
+namespace engine::publisher {
+
+const char* LevelEventName(LevelEventKind kind) {
+  switch (kind) {
+    case LevelEventKind::Started:
+      return "level started";
+    case LevelEventKind::Completed:
+      return "level completed";
+    case LevelEventKind::Failed:
+      return "level failed";
+  }
+  return "?";
+}
+
+PublisherKit& PublisherKit::Shared() {
+  static PublisherKit kit;
+  return kit;
+}
+
+void PublisherKit::Start(KitStorage& storage, net::HttpClient* http,
+                         const std::string& remoteConfigUrl) {
+  _storage = &storage;
+  if (std::optional<std::string> cached = storage.ReadFile(kRemoteConfigFile)) {
+    bool valid = false;
+    _remote = RemoteConfig::Parse(*cached, &valid);
+    if (!valid) Log::Warning("Publisher", "cached remote configuration is not a JSON object");
+  }
+  if (!http || remoteConfigUrl.empty()) return;
+  net::HttpRequest request;
+  request.method = "GET";
+  request.url = remoteConfigUrl;
+  request.headers = {{"Accept", "application/json"}};
+  // The storage outlives the kit's use of it: the host keeps both for the whole process.
+  KitStorage* target = &storage;
+  http->Send(std::move(request), [target](const net::HttpResponse& response) {
+    bool valid = false;
+    if (response.outcome == net::HttpOutcome::Answered && response.status == 200) {
+      RemoteConfig::Parse(response.body, &valid);
+    }
+    if (!valid) {
+      Log::Info("Publisher", "remote configuration not refreshed");
+      return;
+    }
+    if (!target->WriteFile(kRemoteConfigFile, response.body)) {
+      Log::Warning("Publisher", "cannot cache the remote configuration");
+    }
+  });
+}
+
+void PublisherKit::Reset() {
+  _storage = nullptr;
+  _memory = std::make_unique<MemoryKitStorage>();
+  _remote = {};
+  _levelEvents.clear();
+  OnLevelEvent.RemoveAll();
+}
+
+void PublisherKit::Record(const LevelEvent& event) {
+  _levelEvents.push_back(event);
+  if (Log::Accepts(LogLevel::Info)) {
+    Log::Info("Publisher",
+              std::string(LevelEventName(event.kind)) + " " + std::to_string(event.levelIndex));
+  }
+  OnLevelEvent.Invoke(event);
+}
+
+}  // namespace engine::publisher
