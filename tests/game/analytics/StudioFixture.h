@@ -33,7 +33,8 @@ constexpr const char* kKey = "test-key-7f3a9c";
 
 class StudioFixture : public ::testing::Test {
  protected:
-  static constexpr int64_t kTicksPerFrame = 10000000 / 60;
+  // 1/60 s rounded up to whole ticks, so that whole milliseconds come out exact.
+  static constexpr int64_t kTicksPerFrame = 166667;
 
   void SetUp() override {
     engine::Log::SetEnabled(true);

@@ -1,0 +1,34 @@
+#pragma once
+// Makes each started level close with exactly one completed or failed report.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace TolvekCore::Managers {
+
+class PublisherEventManager {
+ public:
+  // The saved (zero-based) level number, or nothing when there is no game manager: then the
+  // reports are skipped but the open flag still changes.
+  using LevelNumberSource = std::function<std::optional<int32_t>()>;
+
+  explicit PublisherEventManager(LevelNumberSource savedLevelNumber)
+      : _savedLevelNumber(std::move(savedLevelNumber)) {}
+
+  // The level object was created.
+  void LevelStarted();
+  // The game manager's win list, before the win save actions.
+  void LevelWinCase();
+  // The game manager's fail list, after the fail save actions.
+  void LevelFailCase();
+
+  bool IsLevelStarted() const { return _isLevelStarted; }
+
+ private:
+  std::optional<int32_t> ShownLevel() const;
+
+  LevelNumberSource _savedLevelNumber;
+  bool _isLevelStarted = false;
+};
+
+}  // namespace TolvekCore::Managers
