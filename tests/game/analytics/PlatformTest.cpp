@@ -7,6 +7,7 @@
 #include "game/analytics/OpenURL.h"
 #include "game/analytics/PublisherEventManager.h"
 #include "game/analytics/PublisherEvents.h"
+#include "game/analytics/StudioServicesStart.h"
 #include "game/analytics/TolvekAnalyticsManager.h"
 #include "game/analytics/TolvekPlatformManager.h"
 #include "game/analytics/TolvekPlatformSettings.h"
@@ -156,6 +157,20 @@ TEST_F(PlatformTest, SettingsRefuseLineBreaksAndInsecureHostsWithoutQuotingThem)
   EXPECT_FALSE(LogsContaining("host must be an https address").empty());
   engine::publisher::MemoryKitStorage empty;
   EXPECT_FALSE(TolvekPlatformSettings::Load(empty, [](const char*) { return nullptr; }));
+}
+
+TEST_F(PlatformTest, TheKitStartsFromTheCacheAndFetchesTheConfiguredCopy) {
+  LoopbackHttpServer server;
+  server.SetBody(R"({"v0_rate_us": 7})");
+  storage.WriteFile(PublisherKit::kRemoteConfigFile, R"({"v0_rate_us": 3})");
+  std::string url = server.BaseUrl() + "/config.json";
+  TolvekCore::Utility::StartPublisherKit(storage, http, [&](const char* name) -> const char* {
+    return std::string_view(name) == "SWERVESHOT_REMOTE_CONFIG_URL" ? url.c_str() : nullptr;
+  });
+  EXPECT_EQ(TolvekCore::PublisherEvents::ReviewShowLevelNumber(), 3);
+  ASSERT_TRUE(FramesUntil(
+      [&] { return storage.ReadFile(PublisherKit::kRemoteConfigFile) == R"({"v0_rate_us": 7})"; }));
+  EXPECT_EQ(server.Requests()[0].path, "/config.json");
 }
 
 class LevelReportTest : public StudioFixture {
