@@ -88,6 +88,13 @@ void TweenRef::ApplyTarget(Handle<Object> target) {
 void TweenRef::ApplyHook(Hook hook, TweenCallback callback) {
   TweenRecord* r = _system ? _system->Resolve(_id, _generation) : nullptr;
   if (!r) return;
+  static_assert(detail::kOnStart == 1u << static_cast<unsigned>(Hook::Start) &&
+                detail::kOnUpdate == 1u << static_cast<unsigned>(Hook::Update) &&
+                detail::kOnComplete == 1u << static_cast<unsigned>(Hook::Complete) &&
+                detail::kOnKill == 1u << static_cast<unsigned>(Hook::Kill));
+  const auto bit = static_cast<uint8_t>(1u << static_cast<unsigned>(hook));
+  r->hooks =
+      callback ? static_cast<uint8_t>(r->hooks | bit) : static_cast<uint8_t>(r->hooks & ~bit);
   switch (hook) {
     case Hook::Start:
       r->onStart = std::move(callback);
@@ -141,7 +148,11 @@ Sequence& Sequence::Insert(float atSeconds, const TweenRef& tween) {
 Sequence& Sequence::Prepend(const TweenRef& tween) {
   if (TweenRecord* s = Self(); s && CanTake(tween)) {
     const double length = TweenSystem::Length(*_system->Resolve(tween._id, tween._generation));
-    for (detail::TimelineItem& item : s->items) item.start += length;
+    for (detail::TimelineItem& item : s->items) {
+      item.start += length;
+      item.delayEnd += length;
+      item.end += length;
+    }
     s->duration += length;
     s->joinStart = 0.0;
     _system->AddItem(_id, tween._id, 0.0);

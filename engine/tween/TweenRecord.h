@@ -39,11 +39,17 @@ enum class RecordState : uint8_t { Free, Alive, Killed };
 
 inline constexpr uint32_t kNoRecord = 0xffffffffu;
 
-// One entry of a sequence's timeline.
+// One entry of a sequence's timeline, with the item's own times (its delay end and its end)
+// copied in, so a frame finds the next boundary without visiting every item.
 struct TimelineItem {
   uint32_t id;
   double start;
+  double delayEnd;
+  double end;
 };
+
+// Which callbacks a record has, so a frame need not look into each callback.
+enum HookBit : uint8_t { kOnStart = 1, kOnUpdate = 2, kOnComplete = 4, kOnKill = 8 };
 
 struct TweenRecord {
   uint32_t generation = 1;
@@ -58,6 +64,7 @@ struct TweenRecord {
   bool hasTarget = false;
   bool ownedCall = false;  // a component's delayed call: survives KillAll
   uint8_t components = 0;  // of the value
+  uint8_t hooks = 0;       // HookBit set
   int loops = 1;           // -1: endless
   float overshoot = Easing::DefaultOvershootOrAmplitude;
   float period = Easing::DefaultPeriod;
@@ -66,6 +73,7 @@ struct TweenRecord {
   double elapsed = 0.0;   // clock seconds since creation, for a tween that is not in a sequence
   double position = 0.0;  // where it was last moved to, delay included
   uint32_t parent = kNoRecord;
+  int lastLoop = 0;  // the loop of the last move, which the next one is most likely in
 
   Handle<Object> target;
   Transform* transform = nullptr;  // valid while `target` (its object) lives

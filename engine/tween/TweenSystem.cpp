@@ -224,6 +224,7 @@ Tween TweenSystem::DelayedCall(float seconds, TweenCallback callback, bool unsca
   r.delay = std::max(0.0, static_cast<double>(seconds));
   r.unscaled = unscaled;
   r.onComplete = std::move(callback);
+  if (r.onComplete) r.hooks |= detail::kOnComplete;
   return MakeTween(id);
 }
 
@@ -289,7 +290,7 @@ void TweenSystem::Kill(uint32_t id, uint32_t generation, bool complete) {
   if (!r) return;
   if (complete && r->parent == kNoRecord && !r->completed) {
     CompleteNow(id);
-    if (!IsAlive(id, generation)) return;
+    if (!Alive(*r, generation)) return;
   }
   KillRecord(id);
 }
@@ -299,7 +300,7 @@ void TweenSystem::Complete(uint32_t id, uint32_t generation) {
   Record* r = Resolve(id, generation);
   if (!r || r->parent != kNoRecord) return;
   CompleteNow(id);
-  if (IsAlive(id, generation)) KillRecord(id);
+  if (Alive(*r, generation)) KillRecord(id);
 }
 
 void TweenSystem::CompleteNow(uint32_t id) {
@@ -310,14 +311,14 @@ void TweenSystem::CompleteNow(uint32_t id) {
     r.loops = r.duration > 0.0 ? Mathf::SaturatingCast(std::floor(active / r.duration)) + 1 : 1;
   }
   r.elapsed = r.delay + r.duration * r.loops;
-  Advance(id, r.elapsed, true);
+  Advance(r, id, r.elapsed, true);
 }
 
 void TweenSystem::KillRecord(uint32_t id) {
   Record& r = Get(id);
   if (r.state != RecordState::Alive) return;
   r.state = RecordState::Killed;
-  if (r.onKill) r.onKill();
+  if (r.hooks & detail::kOnKill) r.onKill();
   // A tween inside a sequence is freed with its sequence.
   if (r.parent == kNoRecord) _pendingRelease.push_back(id);
 }
@@ -347,8 +348,9 @@ void TweenSystem::AddItem(uint32_t sequenceId, uint32_t itemId, double start) {
   if (item.loops < 0) item.loops = 1;
   auto at = std::upper_bound(s.items.begin(), s.items.end(), start,
                              [](double t, const TimelineItem& i) { return t < i.start; });
-  s.items.insert(at, TimelineItem{itemId, start});
-  s.duration = std::max(s.duration, start + Length(item));
+  const double end = start + Length(item);
+  s.items.insert(at, TimelineItem{itemId, start, start + item.delay, end});
+  s.duration = std::max(s.duration, end);
 }
 
 // ---- the frame ------------------------------------------------------------------------------
@@ -362,7 +364,7 @@ void TweenSystem::Animate(float deltaTime, float unscaledDeltaTime) {
     Record* r = Resolve(e.id, e.generation);
     if (!r || r->parent != kNoRecord || r->paused) continue;
     r->elapsed += r->unscaled ? unscaledDeltaTime : deltaTime;
-    Advance(e.id, r->elapsed, true);
+    Advance(*r, e.id, r->elapsed, true);
     if (IsAlive(e.id, e.generation) && r->completed) KillRecord(e.id);
   }
   size_t kept = 0;
@@ -373,8 +375,7 @@ void TweenSystem::Animate(float deltaTime, float unscaledDeltaTime) {
   _active.resize(kept);
 }
 
-void TweenSystem::Advance(uint32_t id, double position, bool forward) {
-  Record& r = Get(id);
+void TweenSystem::Advance(Record& r, uint32_t id, double position, bool forward) {
   const uint32_t generation = r.generation;
   if (r.hasTarget && !r.target) {
     KillRecord(id);
@@ -386,9 +387,9 @@ void TweenSystem::Advance(uint32_t id, double position, bool forward) {
     if (!forward || active + kTimeSlack < 0.0) return;
     r.started = true;
     CaptureStart(r);
-    if (r.onStart) {
+    if (r.hooks & detail::kOnStart) {
       r.onStart();
-      if (!IsAlive(id, generation)) return;
+      if (!Alive(r, generation)) return;
     }
   }
   const bool done = r.loops > 0 && active + kTimeSlack >= r.duration * r.loops;
@@ -398,23 +399,28 @@ void TweenSystem::Advance(uint32_t id, double position, bool forward) {
     loop = r.loops - 1;
     local = r.duration;
   } else if (active > 0.0 && r.duration > 0.0) {
-    const double whole = std::floor(active / r.duration);
-    loop = Mathf::SaturatingCast(whole);
-    local = std::clamp(active - whole * r.duration, 0.0, r.duration);
+    // Usually still the loop of the last move: no division needed.
+    double loopStart = r.duration * r.lastLoop;
+    if (active < loopStart || active >= loopStart + r.duration) {
+      r.lastLoop = Mathf::SaturatingCast(std::floor(active / r.duration));
+      loopStart = r.duration * r.lastLoop;
+    }
+    loop = r.lastLoop;
+    local = std::clamp(active - loopStart, 0.0, r.duration);
   }
   if (r.kind == TweenKind::Sequence) {
     AdvanceTimeline(id, loop, local);
   } else {
     WriteValue(r, loop, local, done);
   }
-  if (!IsAlive(id, generation)) return;
-  if (r.onUpdate) {
+  if (!Alive(r, generation)) return;
+  if (r.hooks & detail::kOnUpdate) {
     r.onUpdate();
-    if (!IsAlive(id, generation)) return;
+    if (!Alive(r, generation)) return;
   }
   if (done && forward && !r.completed) {
     r.completed = true;
-    if (r.onComplete) r.onComplete();
+    if (r.hooks & detail::kOnComplete) r.onComplete();
   }
 }
 
@@ -532,11 +538,11 @@ void TweenSystem::AdvanceTimeline(uint32_t id, int loop, double local) {
   }
   while (r.loopIndex < loop) {
     Walk(id, r.cursor, TimelinePosition(r, r.loopIndex, r.duration));
-    if (!IsAlive(id, generation)) return;
+    if (!Alive(r, generation)) return;
     ++r.loopIndex;
     // A restarting loop puts every item back at its start; a yoyo loop runs back from here.
     Walk(id, r.cursor, TimelinePosition(r, r.loopIndex, 0.0));
-    if (!IsAlive(id, generation)) return;
+    if (!Alive(r, generation)) return;
     ResetItemsForLoop(r);
   }
   Walk(id, r.cursor, TimelinePosition(r, loop, local));
@@ -563,36 +569,43 @@ void TweenSystem::Walk(uint32_t id, double from, double to) {
       Record& child = Get(item.id);
       if (child.state != RecordState::Alive || !child.started) continue;
       const double local = std::max(0.0, to - item.start);
-      if (local < child.position) Advance(item.id, local, false);
-      if (!IsAlive(id, generation)) return;
+      if (local < child.position) Advance(child, item.id, local, false);
+      if (!Alive(s, generation)) return;
     }
     s.cursor = to;
     return;
   }
   // Forward in steps that end at every start, delay end and end of an item, so that everything
   // happening in between is seen in time order even across a long frame.
+  // A walk ends by arriving at its end, so only a walk from the very start (a sequence starting
+  // or restarting) has items to start where it begins.
   double now = from;
-  for (;;) {
-    for (size_t i = 0; i < s.items.size(); ++i) {
+  for (bool arrive = from <= kTimeSlack;; arrive = true) {
+    for (size_t i = 0; arrive && i < s.items.size(); ++i) {
       const TimelineItem item = s.items[i];
       Record& child = Get(item.id);
       if (child.state != RecordState::Alive || item.start > now + kTimeSlack) continue;
       const double local = now - item.start;
-      const bool finished = child.completed && child.position + kTimeSlack >= Length(child);
+      const double length = item.end - item.start;
+      const bool finished = child.completed && child.position + kTimeSlack >= length;
       const bool due = local > child.position ||
-                       (!child.completed && local + kTimeSlack >= Length(child)) ||
+                       (!child.completed && local + kTimeSlack >= length) ||
                        (!child.started && local + kTimeSlack >= child.delay);
       if (finished || !due) continue;
-      Advance(item.id, local, true);
-      if (!IsAlive(id, generation)) return;
+      Advance(child, item.id, local, true);
+      if (!Alive(s, generation)) return;
     }
     if (now >= to) break;
     double next = to;
+    const double after = now + kTimeSlack;
     for (const TimelineItem& item : s.items) {
-      const Record& child = Get(item.id);
-      if (child.state != RecordState::Alive || child.completed) continue;
-      for (double t : {item.start, item.start + child.delay, item.start + Length(child)}) {
-        if (t > now + kTimeSlack && t < next) next = t;
+      if (item.end <= after) continue;  // behind us
+      if (item.start > after) {
+        next = std::min(next, item.start);
+      } else if (item.delayEnd > after) {
+        next = std::min(next, item.delayEnd);
+      } else {
+        next = std::min(next, item.end);
       }
     }
     now = next;

@@ -129,6 +129,9 @@ class TweenSystem final : public WorldSystem {
   Record& Get(uint32_t id) { return (id & kSequenceTag) ? _sequences[id] : _tweens[id]; }
   Record* Resolve(uint32_t id, uint32_t generation);
   bool IsAlive(uint32_t id, uint32_t generation) { return Resolve(id, generation) != nullptr; }
+  static bool Alive(const Record& r, uint32_t generation) {
+    return r.generation == generation && r.state == detail::RecordState::Alive;
+  }
 
   uint32_t NewRecord(detail::TweenKind kind, float duration);
   Tween MakeTween(uint32_t id);
@@ -143,10 +146,10 @@ class TweenSystem final : public WorldSystem {
   void Complete(uint32_t id, uint32_t generation);
   int KillWhere(bool complete, bool (*matches)(const Record&, const void*), const void* context);
 
-  // Moves a record to `position` seconds since its start (delay included). Forward moves start
-  // it, fire its callbacks and complete it; backward moves (inside a sequence running back) only
-  // write values.
-  void Advance(uint32_t id, double position, bool forward);
+  // Moves record `r` (whose id is `id`) to `position` seconds since its start (delay included).
+  // Forward moves start it, fire its callbacks and complete it; backward moves (inside a sequence
+  // running back) only write values.
+  void Advance(Record& r, uint32_t id, double position, bool forward);
   void CaptureStart(Record& r);
   void WriteValue(Record& r, int loop, double local, bool done);
   void Apply(Record& r, const detail::TweenValue& value);
