@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "WorldFrames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kTweens = 1000;
 constexpr int kSequences = 500;
-constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_TweenFrame(benchmark::State& state) {
   engine::World world;
@@ -42,20 +41,9 @@ void BM_TweenFrame(benchmark::State& state) {
     s.AppendCallback([&callbacks] { ++callbacks; });
     s.SetLoops(-1);
   }
-  for (int i = 0; i < 3; ++i) world.RunFrame(kFrame);  // reach steady state
-
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope frame;
-    world.RunFrame(kFrame);
-    allocations += frame.Count();
-  }
+  bench::MeasureWorldFrames(state, world, kTweens + kSequences, "ns_per_tween");
   benchmark::DoNotOptimize(values.data());
   benchmark::DoNotOptimize(callbacks);
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["ns_per_tween"] = benchmark::Counter(
-      frames * (kTweens + kSequences), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 
 }  // namespace
