@@ -121,6 +121,7 @@ void Animator::Start() {
 
 void Animator::Update() {
   if (_current < 0) return;
+  TryPendingTriggers();
   const AnimatorState* state = &states[static_cast<size_t>(_current)];
   float previous = _loopedTime;
   float dt = GetWorld().GetClock().DeltaTime() * speed;
