@@ -397,7 +397,8 @@ struct FieldKind<Handle<T>> {
     } else {
       T* component = object ? object->GetComponent<T>() : nullptr;
       if (object && !component) {
-        detail::ThrowFieldError("object '" + json["ref"].get<std::string>() + "' has no " +
+        const std::string& path = json["ref"].get_ref<const std::string&>();
+        detail::ThrowFieldError((path.empty() ? "the root" : "object '" + path + "'") + " has no " +
                                 detail::ComponentTypeName(typeid(T)) + " component");
       }
       value = component;
