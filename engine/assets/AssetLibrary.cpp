@@ -27,7 +27,7 @@ bool IsInsideFolder(const std::string& path) {
 Json Parse(const std::string& path, const std::string& text) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     throw AssetError(path + ": bad JSON: " + e.what());
   }
 }

@@ -27,7 +27,8 @@ FieldReader::FieldReader(const Json& object, FieldContext& context)
 
 void FieldReader::Finish(std::initializer_list<std::string_view> reserved) const {
   if (!_context.rejectUnknownKeys) return;
-  for (const auto& [key, value] : _object.items()) {
+  for (auto it = _object.begin(); it != _object.end(); ++it) {
+    const std::string& key = it.key();
     auto known = [&key](std::string_view name) { return name == key; };
     if (std::any_of(_seen.begin(), _seen.end(), known)) continue;
     if (std::any_of(reserved.begin(), reserved.end(), known)) continue;
@@ -64,6 +65,14 @@ Json FloatJson(float value) {
 double ReadNumber(const Json& value) {
   if (!value.is_number()) ThrowFieldError("expected a number, got " + Describe(value));
   return value.get<double>();
+}
+
+float ReadFloat(const Json& value) {
+  double d = ReadNumber(value);
+  if (std::fabs(d) > std::numeric_limits<float>::max()) {
+    ThrowFieldError("number " + Describe(value) + " is out of range");
+  }
+  return static_cast<float>(d);
 }
 
 long long ReadInteger(const Json& value, long long min, long long max) {
@@ -130,7 +139,7 @@ void ReadFloats(const Json& json, float* out, size_t count, const char* what) {
   if (!json.is_array() || json.size() != count) {
     ThrowFieldError(std::string("expected ") + what + ", got " + detail::Describe(json));
   }
-  for (size_t i = 0; i < count; ++i) out[i] = static_cast<float>(ReadNumber(json[i]));
+  for (size_t i = 0; i < count; ++i) out[i] = ReadFloat(json[i]);
 }
 
 Json FloatList(std::initializer_list<float> values) {
@@ -192,7 +201,7 @@ float ReadTangent(const Json& json) {
     if (json == "Infinity") return std::numeric_limits<float>::infinity();
     if (json == "-Infinity") return -std::numeric_limits<float>::infinity();
   }
-  return static_cast<float>(detail::ReadNumber(json));
+  return detail::ReadFloat(json);
 }
 
 Json TangentJson(float tangent) {
@@ -213,8 +222,7 @@ void FieldKind<Curve>::Read(const Json& json, Curve& value, FieldContext&) {
         detail::ThrowFieldError("expected [time, value] or [time, value, in, out], got " +
                                 detail::Describe(key));
       }
-      Keyframe k{static_cast<float>(detail::ReadNumber(key[0])),
-                 static_cast<float>(detail::ReadNumber(key[1]))};
+      Keyframe k{detail::ReadFloat(key[0]), detail::ReadFloat(key[1])};
       if (key.size() == 4) {
         k.inTangent = ReadTangent(key[2]);
         k.outTangent = ReadTangent(key[3]);
@@ -259,13 +267,13 @@ void FieldKind<Gradient>::Read(const Json& json, Gradient& value, FieldContext& 
           throw FieldError(where, "expected [time, value], got " + detail::Describe(entry));
         }
         try {
-          float time = static_cast<float>(detail::ReadNumber(entry[0]));
+          float time = detail::ReadFloat(entry[0]);
           if (key == "colors") {
             Color color;
             ReadValue(entry[1], color, context);
             colors.push_back({color, time});
           } else {
-            alphas.push_back({static_cast<float>(detail::ReadNumber(entry[1])), time});
+            alphas.push_back({detail::ReadFloat(entry[1]), time});
           }
         } catch (const FieldError& e) {
           throw e.Within(where);

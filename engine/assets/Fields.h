@@ -77,6 +77,8 @@ std::string Describe(const Json& value);
 // The shortest decimal form that reads back as the same float, so 0.1f is written as 0.1.
 Json FloatJson(float value);
 double ReadNumber(const Json& value);
+// A number within the float range.
+float ReadFloat(const Json& value);
 long long ReadInteger(const Json& value, long long min, long long max);
 GameObject* ResolveObjectReference(const Json& value, const FieldContext& context);
 Json ObjectReferenceJson(const GameObject* target, const FieldContext& context);
@@ -208,7 +210,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldKind<T> 
 template <>
 struct FieldKind<float> {
   static void Read(const Json& json, float& value, FieldContext&) {
-    value = static_cast<float>(detail::ReadNumber(json));
+    value = detail::ReadFloat(json);
   }
   static Json Write(float value, FieldContext&) { return detail::FloatJson(value); }
 };

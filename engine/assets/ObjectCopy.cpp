@@ -16,8 +16,9 @@ struct ComponentCopy {
 
 const GameObject* FindUnregistered(const GameObject& object, const Component** component) {
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    if (!ComponentTypes::Find(typeid(object.ComponentAt(i)))) {
-      *component = &object.ComponentAt(i);
+    const Component& c = object.ComponentAt(i);
+    if (!ComponentTypes::Find(typeid(c))) {
+      *component = &c;
       return &object;
     }
   }

@@ -18,7 +18,7 @@ bool RecordTextToJson(std::string_view text, Json& object, std::string* error) {
     text.remove_prefix(kByteOrderMark.size());
   try {
     object = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     if (error) *error = e.what();
     return false;
   }
