@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "WorldFrames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/motion/AnimationMechanics.h"
@@ -15,7 +16,6 @@ namespace mechanics = TolvekCore::CoreMechanics;
 namespace pooling = TolvekCore::Essential::ObjectPooling;
 
 constexpr int kMechanics = 10000;
-constexpr float kFrame = 1.0f / 60.0f;
 
 void Configure(mechanics::Mover& mover) {
   mover.vectors = {{2, 0, 0}, {2, 0, 3}, {0, 1, 0}};
@@ -35,18 +35,7 @@ void RunMechanicFrames(benchmark::State& state) {
     engine::World::ConstructionScope scope(world);
     Configure(*world.CreateObject("m")->AddComponent<T>());
   }
-  for (int i = 0; i < 3; ++i) world.RunFrame(kFrame);
-
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope frame;
-    world.RunFrame(kFrame);
-    allocations += frame.Count();
-  }
-  double frames = static_cast<double>(state.iterations());
-  state.counters["ns_per_mechanic"] = benchmark::Counter(
-      frames * kMechanics, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  bench::MeasureWorldFrames(state, world, kMechanics, "ns_per_mechanic");
 }
 
 void BM_MoverFrame(benchmark::State& state) {
