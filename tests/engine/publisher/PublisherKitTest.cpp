@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/net/HttpClient.h"
+#include "engine/publisher/DataFolderKitStorage.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace engine::publisher {
@@ -75,6 +77,28 @@ TEST_F(PublisherKitTest, RecordsLevelEventsInOrder) {
   EXPECT_EQ(heard, (std::vector<std::string>{"level started 3", "level completed 3",
                                              "level started 4", "level failed 4"}));
   EXPECT_EQ(kit.LevelEvents().size(), 4u);
+}
+
+TEST(DataFolderKitStorage, KeepsFilesAndPreferencesAcrossLaunches) {
+  std::string folder = ::testing::TempDir() + "kit_storage_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    PreferenceStore preferences(folder + "/prefs.json");
+    DataFolderKitStorage storage(folder, preferences);
+    EXPECT_FALSE(storage.ReadFile("RemoteConfig.json"));
+    EXPECT_FALSE(storage.GetInt("CURRENT_LEVEL"));
+    EXPECT_TRUE(storage.WriteFile("RemoteConfig.json", "{}"));
+    storage.SetInt("CURRENT_LEVEL", 0);
+    storage.SetString("ID", "abc");
+  }
+  PreferenceStore preferences(folder + "/prefs.json");
+  DataFolderKitStorage storage(folder, preferences);
+  EXPECT_EQ(storage.ReadFile("RemoteConfig.json"), "{}");
+  EXPECT_EQ(storage.GetInt("CURRENT_LEVEL"), 0) << "a stored 0 is present, not absent";
+  EXPECT_EQ(storage.GetString("ID"), "abc");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
