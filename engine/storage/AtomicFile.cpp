@@ -99,6 +99,17 @@ ReadResult Read(const std::string& path, std::string& contents) {
   return failed ? ReadResult::Unreadable : ReadResult::Ok;
 }
 
+namespace {
+CommitObserver g_commitObserver = nullptr;
+void Committed(const std::string& path) {
+  if (g_commitObserver) g_commitObserver(path);
+}
+}  // namespace
+
+void SetCommitObserver(CommitObserver observer) {
+  g_commitObserver = observer;
+}
+
 bool WriteTemporary(const std::string& path, std::string_view contents, std::string* error) {
   return WriteDurably(TemporaryPath(path), contents, error);
 }
@@ -109,6 +120,7 @@ bool ReplaceWithTemporary(const std::string& path, std::string* error) {
   if (::rename(temporary.c_str(), path.c_str()) != 0)
     return Failed(error, "cannot rename " + temporary);
   SyncFolder(path);
+  Committed(path);
   return true;
 }
 
@@ -127,6 +139,7 @@ std::string MoveAside(const std::string& path) {
     target = path + ".corrupt-" + stamp + "-" + std::to_string(counter);
   }
   if (::rename(path.c_str(), target.c_str()) != 0) return {};
+  Committed(target);
   return target;
 }
 

@@ -26,4 +26,9 @@ std::string TemporaryPath(const std::string& path);
 // that exists), so that it is never overwritten or lost. Returns the new name, or empty.
 std::string MoveAside(const std::string& path);
 
+// Called with the path after every change that Write or MoveAside made to the stored files; the
+// web build copies the data folder to browser storage from here. Null: nobody listens.
+using CommitObserver = void (*)(const std::string& path);
+void SetCommitObserver(CommitObserver observer);
+
 }  // namespace engine::AtomicFile

@@ -14,10 +14,10 @@ constexpr const char* kKindNames[] = {"int", "float", "string"};
 
 bool ReadEntry(const Json& entry, std::variant<int, float, std::string>& value) {
   if (!entry.is_object() || entry.size() != 1) return false;
-  // An iterator of the entry itself: the items() proxy would be gone before `kind` is read.
-  auto first = entry.begin();
-  const std::string& kind = first.key();
-  const Json& stored = first.value();
+  // Keep the iterator alive: the key and value are read through it.
+  auto only = entry.begin();
+  const std::string& kind = only.key();
+  const Json& stored = only.value();
   if (kind == "int" && stored.is_number_integer()) {
     long long n = stored.get<long long>();
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
