@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/SamplePanel.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
@@ -46,6 +48,7 @@ void RegisterSampleScene(engine::World& world) {
     marker->AddComponent<Spinner>();
     engine::GameObject* clock = w.CreateObject("Heartbeat");
     clock->AddComponent<Heartbeat>()->_spinner = &marker->GetTransform();
+    BuildSamplePanel(w);
   });
 }
 

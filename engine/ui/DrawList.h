@@ -1,8 +1,7 @@
 #pragma once
-// What a canvas asks a renderer to draw in one frame: solid rectangles, filled shapes and text
-// runs in screen pixels (x right, y down from the top left), in back-to-front order. The list
-// keeps its storage from frame to frame, and text runs point into their labels, so the list is
-// valid until the labels change.
+// What the canvases draw: solid rectangles, filled shapes and text runs in screen pixels (x
+// right, y down from the top left), back to front. The list keeps its storage from frame to
+// frame; text runs point into their labels, so the list is valid until the labels change.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -53,13 +52,6 @@ class DrawList {
 
  private:
   std::vector<DrawItem> _items;
-};
-
-// Draws a frame's canvas items; the render module implements it.
-class DrawListRenderer {
- public:
-  virtual ~DrawListRenderer() = default;
-  virtual void Draw(const DrawList& list, Vector2Int screen) = 0;
 };
 
 }  // namespace engine::ui

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawListPainter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -42,6 +45,12 @@ void UISystem::WalkElement(GameObject& object, const ElementState& parent, bool 
   for (Transform* child : object.GetTransform().Children()) {
     WalkElement(child->GetGameObject(), state, false, visit);
   }
+}
+
+UISystem::UISystem(World& world) : _world(world) {
+  // The render system outlives nothing here: the world destroys its systems together, after the
+  // last frame, so there is nothing to unregister.
+  if (RenderSystem* render = RenderSystem::Of(world)) render->Add(this, kScreenOrder);
 }
 
 UISystem& UISystem::Ensure(World& world) {
@@ -142,12 +151,16 @@ void UISystem::ProcessInput(const Input& input) {
   }
 }
 
-void UISystem::Render() {
+const DrawList& UISystem::BuildDrawList() {
   _drawList.Clear();
   Walk([&](Graphic& graphic, const ElementState& state) {
     graphic.AppendDrawItems(state.rect.Scaled(state.scale), state.scale, state.alpha, _drawList);
   });
-  if (_renderer) _renderer->Draw(_drawList, Screen());
+  return _drawList;
+}
+
+void UISystem::DrawScreen(ScreenPainter& painter) {
+  PaintDrawList(BuildDrawList(), painter, Font::Default());
 }
 
 }  // namespace engine::ui

@@ -11,10 +11,15 @@
 // The pointer is finger 0. A press goes to the selectable that owns the topmost graphic under it
 // (a non-interactable one swallows it); a click is a release over the selectable that was
 // pressed. Routing runs when the frame's input arrives, before any tick.
+//
+// Drawing: the system is a screen drawer of the world's render system (when there is one at the
+// time the system is created), building its draw list as the screen pass paints, so the picture
+// shows the UI as the frame left it.
 #include <memory>
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/render/RenderSources.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/WorldSystem.h"
 #include "engine/ui/DrawList.h"
@@ -39,9 +44,12 @@ struct RaycastResult {
   bool groupsInteractable = true;
 };
 
-class UISystem final : public WorldSystem {
+class UISystem final : public WorldSystem, public ScreenDrawer {
  public:
-  explicit UISystem(World& world) : _world(world) {}
+  // Above other screen drawers of the game; debug overlays may draw later.
+  static constexpr int kScreenOrder = 100;
+
+  explicit UISystem(World& world);
 
   // The world's UI system, added on first use.
   static UISystem& Ensure(World& world);
@@ -57,13 +65,11 @@ class UISystem final : public WorldSystem {
   // Lays every canvas out for the current screen, so RectTransform rectangles are current.
   void UpdateLayout();
 
-  // Not owned; null draws nothing (headless runs still build the list).
-  void SetRenderer(DrawListRenderer* renderer) { _renderer = renderer; }
-  // The list built by the last rendered frame.
-  const DrawList& LastDrawList() const { return _drawList; }
+  // The canvases' draw items as they stand now; valid until the next build.
+  const DrawList& BuildDrawList();
 
   void ProcessInput(const Input& input) override;
-  void Render() override;
+  void DrawScreen(ScreenPainter& painter) override;
 
  private:
   // What an element inherits from the elements above it.
@@ -89,7 +95,6 @@ class UISystem final : public WorldSystem {
   std::vector<Canvas*> _canvases;
   std::vector<RaycastResult> _hits;
   DrawList _drawList;
-  DrawListRenderer* _renderer = nullptr;
   Handle<Selectable> _pressed;
 };
 

@@ -15,9 +15,9 @@ using engine::ui::Image;
 using engine::ui::Rect;
 using testing_support::UIWorld;
 
-const std::vector<DrawItem>& RenderOnce(UIWorld& ui) {
+const std::vector<DrawItem>& ItemsAfterAFrame(UIWorld& ui) {
   ui.loop.RunOneFrame();
-  return ui.UI().LastDrawList().Items();
+  return ui.UI().BuildDrawList().Items();
 }
 
 TEST(DrawList, FollowsTheHierarchyAndScalesToTheScreen) {
@@ -34,7 +34,7 @@ TEST(DrawList, FollowsTheHierarchyAndScalesToTheScreen) {
   disabled->SetEnabled(false);
   ui.AddImage("Top", {0, 0}, {0, 0}, {100, 100});
 
-  const std::vector<DrawItem>& items = RenderOnce(ui);
+  const std::vector<DrawItem>& items = ItemsAfterAFrame(ui);
   ASSERT_EQ(3u, items.size());
   EXPECT_EQ(DrawKind::Rect, items[0].kind);
   EXPECT_EQ((Rect{70, 280, 400, 400}), items[0].rect);
@@ -56,7 +56,7 @@ TEST(DrawList, CanvasGroupAlphaMultipliesDownAndTintsApply) {
   inner->GetComponent<Image>()->color = {1, 0, 0, 0.8f};
   inner->SetInteractable(false);
 
-  const std::vector<DrawItem>& items = RenderOnce(ui);
+  const std::vector<DrawItem>& items = ItemsAfterAFrame(ui);
   ASSERT_EQ(2u, items.size());
   EXPECT_FLOAT_EQ(0.5f, items[0].color.a);
   // 0.8 authored x 0.5 disabled tint x 0.25 from the groups; the tint also greys the colour.
@@ -79,7 +79,7 @@ TEST(DrawList, HorizontalFillsShrinkTowardsTheirOrigin) {
   empty->fillMethod = FillMethod::Horizontal;
   empty->SetFillAmount(-1.0f);
 
-  const std::vector<DrawItem>& items = RenderOnce(ui);
+  const std::vector<DrawItem>& items = ItemsAfterAFrame(ui);
   ASSERT_EQ(2u, items.size());
   EXPECT_EQ((Rect{0, 0, 100, 100}), items[0].rect);
   EXPECT_EQ((Rect{0, 0, 400, 100}), items[1].rect);
@@ -105,7 +105,7 @@ TEST_P(RadialFill, SweepsFromTheTopThroughTheCorners) {
   ring->fillClockwise = c.clockwise;
   ring->SetFillAmount(c.amount);
 
-  const std::vector<DrawItem>& items = RenderOnce(ui);
+  const std::vector<DrawItem>& items = ItemsAfterAFrame(ui);
   ASSERT_EQ(1u, items.size());
   ASSERT_EQ(DrawKind::Polygon, items[0].kind);
   ASSERT_EQ(c.points.size(), items[0].pointCount);
