@@ -8,115 +8,103 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, static_cast<size_t>(SynthSound::Count)> kNames = {
-    "Click", "Shoot", "Hit",       "CriticalHit", "ObstacleHit", "Upgrade", "Coin",
-    "Jump",  "Fall",  "Explosion", "LevelUp",     "Win",         "Fail",    "Shake"};
+using W = Waveform;
 
-// Notes one after another, each `step` seconds after the previous.
-void Arpeggio(SynthTrack& track, Waveform wave, float start, float step, float length,
-              std::initializer_list<float> hz, float volume) {
-  float t = start;
-  for (float f : hz) {
-    track.Add({wave, t, length, f, f, volume, 0.005f, length * 0.6f});
-    t += step;
-  }
-}
+// Notes one after another, each `step` seconds after the previous, fading over most of their
+// length.
+struct Arpeggio {
+  Waveform wave = Waveform::Sine;
+  float start = 0.0f;
+  float step = 0.0f;
+  float length = 0.0f;
+  float volume = 0.0f;
+  std::array<float, 5> hz{};
+  size_t count = 0;
+};
+
+struct Recipe {
+  std::string_view name;
+  float length;
+  std::array<Note, 2> notes{};
+  size_t noteCount = 0;
+  Arpeggio arpeggio{};
+};
+
+// In SynthSound order.
+const std::array<Recipe, static_cast<size_t>(SynthSound::Count)> kRecipes = {{
+    {"Click", 0.05f, {{{W::Square, 0, 0.04f, 1800, 1200, 0.25f, 0.001f, 0.03f}}}, 1},
+    {"Shoot",
+     0.12f,
+     {{{W::Square, 0, 0.1f, 900, 300, 0.25f, 0.002f, 0.08f},
+       {W::Noise, 0, 0.05f, 1, 1, 0.15f, 0.001f, 0.04f}}},
+     2},
+    {"Hit",
+     0.1f,
+     {{{W::Triangle, 0, 0.08f, 520, 260, 0.5f, 0.001f, 0.06f},
+       {W::Noise, 0, 0.03f, 1, 1, 0.2f, 0.001f, 0.02f}}},
+     2},
+    {"CriticalHit",
+     0.25f,
+     {{{W::Square, 0.07f, 0.16f, 990, 1320, 0.25f, 0.002f, 0.12f},
+       {W::Noise, 0, 0.05f, 1, 1, 0.2f, 0.001f, 0.04f}}},
+     2,
+     {W::Square, 0, 0.07f, 0.08f, 0.25f, {660}, 1}},
+    {"ObstacleHit",
+     0.3f,
+     {{{W::Saw, 0, 0.25f, 180, 60, 0.5f, 0.002f, 0.2f},
+       {W::Noise, 0, 0.12f, 1, 1, 0.35f, 0.001f, 0.1f}}},
+     2},
+    {"Upgrade", 0.4f, {}, 0, {W::Triangle, 0, 0.07f, 0.12f, 0.45f, {523, 659, 784, 1047}, 4}},
+    {"Coin",
+     0.25f,
+     {{{W::Square, 0, 0.06f, 988, 988, 0.2f, 0.001f, 0.02f},
+       {W::Square, 0.06f, 0.18f, 1319, 1319, 0.2f, 0.001f, 0.15f}}},
+     2},
+    {"Jump", 0.25f, {{{W::Sine, 0, 0.22f, 300, 900, 0.5f, 0.005f, 0.1f}}}, 1},
+    {"Fall", 0.6f, {{{W::Triangle, 0, 0.55f, 800, 120, 0.5f, 0.005f, 0.2f}}}, 1},
+    {"Explosion",
+     0.7f,
+     {{{W::Noise, 0, 0.65f, 1, 1, 0.6f, 0.002f, 0.6f},
+       {W::Sine, 0, 0.5f, 120, 40, 0.6f, 0.002f, 0.45f}}},
+     2},
+    {"LevelUp", 0.6f, {}, 0, {W::Square, 0, 0.08f, 0.2f, 0.2f, {392, 523, 659, 784, 1047}, 5}},
+    {"Win",
+     1.2f,
+     {{{W::Triangle, 0.36f, 0.8f, 1047, 1047, 0.4f, 0.01f, 0.6f},
+       {W::Sine, 0.36f, 0.8f, 523, 523, 0.3f, 0.01f, 0.6f}}},
+     2,
+     {W::Triangle, 0, 0.12f, 0.3f, 0.4f, {523, 659, 784}, 3}},
+    {"Fail",
+     1.0f,
+     {{{W::Saw, 0.6f, 0.4f, 330, 260, 0.25f, 0.01f, 0.3f}}},
+     1,
+     {W::Saw, 0, 0.2f, 0.3f, 0.25f, {392, 370, 349}, 3}},
+    {"Shake",
+     0.3f,
+     {{{W::Sine, 0, 0.28f, 70, 45, 0.7f, 0.01f, 0.2f},
+       {W::Noise, 0, 0.2f, 1, 1, 0.1f, 0.01f, 0.15f}}},
+     2},
+}};
 
 }  // namespace
 
-AudioClipRef MakeSound(SynthSound sound) {
-  std::string name(SynthSoundName(sound));
-  switch (sound) {
-    case SynthSound::Click: {
-      SynthTrack t(0.05f);
-      t.Add({Waveform::Square, 0, 0.04f, 1800, 1200, 0.25f, 0.001f, 0.03f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Shoot: {
-      SynthTrack t(0.12f);
-      t.Add({Waveform::Square, 0, 0.1f, 900, 300, 0.25f, 0.002f, 0.08f});
-      t.Add({Waveform::Noise, 0, 0.05f, 1, 1, 0.15f, 0.001f, 0.04f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Hit: {
-      SynthTrack t(0.1f);
-      t.Add({Waveform::Triangle, 0, 0.08f, 520, 260, 0.5f, 0.001f, 0.06f});
-      t.Add({Waveform::Noise, 0, 0.03f, 1, 1, 0.2f, 0.001f, 0.02f});
-      return t.ToClip(name);
-    }
-    case SynthSound::CriticalHit: {
-      SynthTrack t(0.25f);
-      t.Add({Waveform::Square, 0, 0.08f, 660, 660, 0.25f, 0.002f, 0.04f});
-      t.Add({Waveform::Square, 0.07f, 0.16f, 990, 1320, 0.25f, 0.002f, 0.12f});
-      t.Add({Waveform::Noise, 0, 0.05f, 1, 1, 0.2f, 0.001f, 0.04f});
-      return t.ToClip(name);
-    }
-    case SynthSound::ObstacleHit: {
-      SynthTrack t(0.3f);
-      t.Add({Waveform::Saw, 0, 0.25f, 180, 60, 0.5f, 0.002f, 0.2f});
-      t.Add({Waveform::Noise, 0, 0.12f, 1, 1, 0.35f, 0.001f, 0.1f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Upgrade: {
-      SynthTrack t(0.4f);
-      Arpeggio(t, Waveform::Triangle, 0, 0.07f, 0.12f, {523, 659, 784, 1047}, 0.45f);
-      return t.ToClip(name);
-    }
-    case SynthSound::Coin: {
-      SynthTrack t(0.25f);
-      t.Add({Waveform::Square, 0, 0.06f, 988, 988, 0.2f, 0.001f, 0.02f});
-      t.Add({Waveform::Square, 0.06f, 0.18f, 1319, 1319, 0.2f, 0.001f, 0.15f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Jump: {
-      SynthTrack t(0.25f);
-      t.Add({Waveform::Sine, 0, 0.22f, 300, 900, 0.5f, 0.005f, 0.1f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Fall: {
-      SynthTrack t(0.6f);
-      t.Add({Waveform::Triangle, 0, 0.55f, 800, 120, 0.5f, 0.005f, 0.2f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Explosion: {
-      SynthTrack t(0.7f);
-      t.Add({Waveform::Noise, 0, 0.65f, 1, 1, 0.6f, 0.002f, 0.6f});
-      t.Add({Waveform::Sine, 0, 0.5f, 120, 40, 0.6f, 0.002f, 0.45f});
-      return t.ToClip(name);
-    }
-    case SynthSound::LevelUp: {
-      SynthTrack t(0.6f);
-      Arpeggio(t, Waveform::Square, 0, 0.08f, 0.2f, {392, 523, 659, 784, 1047}, 0.2f);
-      return t.ToClip(name);
-    }
-    case SynthSound::Win: {
-      SynthTrack t(1.2f);
-      Arpeggio(t, Waveform::Triangle, 0, 0.12f, 0.3f, {523, 659, 784}, 0.4f);
-      t.Add({Waveform::Triangle, 0.36f, 0.8f, 1047, 1047, 0.4f, 0.01f, 0.6f});
-      t.Add({Waveform::Sine, 0.36f, 0.8f, 523, 523, 0.3f, 0.01f, 0.6f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Fail: {
-      SynthTrack t(1.0f);
-      Arpeggio(t, Waveform::Saw, 0, 0.2f, 0.3f, {392, 370, 349}, 0.25f);
-      t.Add({Waveform::Saw, 0.6f, 0.4f, 330, 260, 0.25f, 0.01f, 0.3f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Shake: {
-      SynthTrack t(0.3f);
-      t.Add({Waveform::Sine, 0, 0.28f, 70, 45, 0.7f, 0.01f, 0.2f});
-      t.Add({Waveform::Noise, 0, 0.2f, 1, 1, 0.1f, 0.01f, 0.15f});
-      return t.ToClip(name);
-    }
-    case SynthSound::Count:
-      break;
-  }
-  return nullptr;
-}
-
 std::string_view SynthSoundName(SynthSound sound) {
   size_t i = static_cast<size_t>(sound);
-  return i < kNames.size() ? kNames[i] : std::string_view();
+  return i < kRecipes.size() ? kRecipes[i].name : std::string_view();
+}
+
+AudioClipRef MakeSound(SynthSound sound) {
+  size_t i = static_cast<size_t>(sound);
+  if (i >= kRecipes.size()) return nullptr;
+  const Recipe& recipe = kRecipes[i];
+  SynthTrack track(recipe.length);
+  const Arpeggio& a = recipe.arpeggio;
+  for (size_t n = 0; n < a.count; ++n) {
+    float start = a.start + a.step * static_cast<float>(n);
+    track.Add({a.wave, start, a.length, a.hz[n], a.hz[n], a.volume, 0.005f, a.length * 0.6f});
+  }
+  for (size_t n = 0; n < recipe.noteCount; ++n) track.Add(recipe.notes[n]);
+  return track.ToClip(std::string(recipe.name));
 }
 
 AudioClipRef MakeMusicLoop() {

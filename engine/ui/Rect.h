@@ -10,8 +10,6 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
-  constexpr Vector2 Min() const { return {x, y}; }
-  constexpr Vector2 Max() const { return {x + width, y + height}; }
   constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so a point on the border of two touching rectangles hits both.
   constexpr bool Contains(Vector2 p) const {
