@@ -21,7 +21,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kPanelColor{0.12f, 0.14f, 0.22f, 0.9f};
+constexpr Color kPanelColor{0.12f, 0.14f, 0.22f, 1.0f};
 constexpr Color kButtonColor{0.96f, 0.55f, 0.15f, 1.0f};
 constexpr Color kTrackColor{0.3f, 0.32f, 0.4f, 1.0f};
 constexpr Color kFillColor{0.25f, 0.66f, 0.96f, 1.0f};
@@ -83,19 +83,20 @@ void BuildSamplePanel(engine::World& world) {
   GameObject* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
 
-  GameObject* panel = Element(world, "Panel", canvas, {0.5f, 1.0f}, {0, -300}, {900, 480});
+  // A strip below the runner, clear of the bottom edge where the road shows.
+  GameObject* panel = Element(world, "Panel", canvas, {0.5f, 1.0f}, {0, -290}, {1000, 320});
   AddImage(panel, kPanelColor);
 
-  GameObject* labelObject = Element(world, "Label", panel, {0.5f, 0.0f}, {0, 80}, {800, 100});
+  GameObject* labelObject = Element(world, "Label", panel, {0.25f, 0.0f}, {0, 70}, {440, 100});
   engine::ui::Text* label = AddText(labelObject, "Taps: 0", 64.0f);
 
-  GameObject* buttonObject = Element(world, "Button", panel, {0.5f, 0.5f}, {0, 10}, {500, 140});
+  GameObject* buttonObject = Element(world, "Button", panel, {0.72f, 0.0f}, {0, 75}, {420, 110});
   AddImage(buttonObject, kButtonColor);
   auto* button = buttonObject->AddComponent<engine::ui::Button>();
   GameObject* caption = world.CreateObject("Caption", &buttonObject->GetTransform());
-  AddText(caption, "TAP", 72.0f)->color = Color::Black();
+  AddText(caption, "TAP", 64.0f)->color = Color::Black();
 
-  GameObject* sliderObject = Element(world, "Slider", panel, {0.5f, 1.0f}, {0, -70}, {800, 40});
+  GameObject* sliderObject = Element(world, "Slider", panel, {0.5f, 1.0f}, {0, -60}, {900, 40});
   AddImage(sliderObject, kTrackColor);
   auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
   GameObject* fill = world.CreateObject("Fill", &sliderObject->GetTransform());

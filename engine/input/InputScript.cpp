@@ -155,7 +155,7 @@ std::span<const InputEvent> InputScript::EventsAt(int64_t frame) const {
                              [](const InputEvent& x, int64_t f) { return x.frame < f; });
   auto hi = std::upper_bound(lo, _events.end(), frame,
                              [](int64_t f, const InputEvent& x) { return f < x.frame; });
-  return {lo, hi};
+  return {_events.data() + (lo - _events.begin()), static_cast<size_t>(hi - lo)};
 }
 
 std::string InputScript::ToText() const {

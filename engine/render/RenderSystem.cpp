@@ -94,6 +94,8 @@ const DrawList& RenderSystem::BuildDrawList() {
   _list.Clear();
   _list.settings = _settings;
   _list.screenSize = _world.GetInput().ScreenSize();
+  _screenPainter.SetScreenSize(
+      {static_cast<float>(_list.screenSize.x), static_cast<float>(_list.screenSize.y)});
   if (Camera* camera = MainCamera()) {
     _list.hasCamera = true;
     _list.camera = camera->View();

@@ -24,6 +24,10 @@ class ScreenPainter {
  public:
   explicit ScreenPainter(SpriteBatch& batch) : _batch(batch) {}
 
+  // The logical screen being drawn on, in pixels.
+  Vector2 ScreenSize() const { return _screenSize; }
+  void SetScreenSize(Vector2 size) { _screenSize = size; }
+
   void DrawRect(const ScreenRect& rect, Color color);
   // `uv` picks the part of the texture, (0, 0) its top left.
   void DrawImage(const ScreenRect& rect, const Texture& texture, Color tint = Color::White(),
@@ -38,6 +42,7 @@ class ScreenPainter {
 
  private:
   SpriteBatch& _batch;
+  Vector2 _screenSize;
 };
 
 }  // namespace engine

@@ -55,19 +55,17 @@ void NextFrame::await_suspend(Routine::Handle h) const {
   Suspend(h.promise(), WaitKind::NextFrame);
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) {
+template <WaitKind Kind>
+void SecondsAwaiter<Kind>::await_suspend(Routine::Handle h) {
   handle = h;
   Routine::promise_type& p = h.promise();
-  Suspend(p, WaitKind::Seconds);
-  p.wakeAt = p.scheduler->GetClock().Time() + static_cast<double>(seconds);
+  Suspend(p, Kind);
+  const Clock& clock = p.scheduler->GetClock();
+  double now = Kind == WaitKind::Seconds ? clock.Time() : clock.UnscaledTime();
+  p.wakeAt = now + static_cast<double>(seconds);
 }
-
-void WaitSecondsRealtime::await_suspend(Routine::Handle h) {
-  handle = h;
-  Routine::promise_type& p = h.promise();
-  Suspend(p, WaitKind::SecondsUnscaled);
-  p.wakeAt = p.scheduler->GetClock().UnscaledTime() + static_cast<double>(seconds);
-}
+template struct SecondsAwaiter<WaitKind::Seconds>;
+template struct SecondsAwaiter<WaitKind::SecondsUnscaled>;
 
 void NextPhysicsStep::await_suspend(Routine::Handle h) const {
   Suspend(h.promise(), WaitKind::PhysicsStep);

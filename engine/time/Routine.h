@@ -104,24 +104,20 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-// Waits for scaled seconds. Resumes on the first frame whose time reaches the deadline and
-// returns the overshoot, so a rhythm built from successive waits does not drift.
-struct WaitSeconds {
+// Waits for seconds on the scaled clock (or, for the realtime form, the unscaled one). Resumes on
+// the first frame whose time reaches the deadline and returns the overshoot, so a rhythm built
+// from successive waits does not drift.
+template <WaitKind Kind>
+struct SecondsAwaiter {
+  explicit SecondsAwaiter(float s) : seconds(s) {}
   float seconds;
   Routine::Handle handle{};
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h);
   float await_resume() const noexcept { return handle.promise().overshoot; }
 };
-
-// The same on the unscaled clock (time scale ignored).
-struct WaitSecondsRealtime {
-  float seconds;
-  Routine::Handle handle{};
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h);
-  float await_resume() const noexcept { return handle.promise().overshoot; }
-};
+using WaitSeconds = SecondsAwaiter<WaitKind::Seconds>;
+using WaitSecondsRealtime = SecondsAwaiter<WaitKind::SecondsUnscaled>;
 
 struct NextPhysicsStep {
   bool await_ready() const noexcept { return false; }

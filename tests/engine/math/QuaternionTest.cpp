@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Quaternion.h"
+#include "tests/support/MathAsserts.h"
 
 using engine::Quaternion;
 using engine::Vector3;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(QuaternionConventions, YawOfNinetyTurnsForwardIntoRight) {
   ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "tests/support/MathAsserts.h"
 
 using engine::Quaternion;
 using engine::Space;
 using engine::Transform;
 using engine::Vector3;
+using testing_support::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class TransformTest : public ::testing::Test {
  protected:

@@ -24,26 +24,28 @@ using engine::Image;
 
 // Half the reference resolution: every layout rectangle halves on screen.
 constexpr engine::Vector2Int kScreen{540, 960};
-// The button: 500x140 units centred 10 units below the middle of a 900x480 panel whose centre
-// is 300 units above the bottom of the 1920-unit canvas.
-constexpr engine::ui::Rect kButton{145, 780, 250, 70};
-// The label: 800x100 units, its centre 80 units below the panel's top.
-constexpr engine::ui::Rect kLabel{70, 705, 400, 50};
+// The panel: 1000x320 units, its centre 290 units above the bottom of the 1920-unit canvas.
+constexpr engine::ui::Rect kPanel{20, 735, 500, 160};
+// The button: 420x110 units, its centre 72% across the panel and 75 units below its top.
+constexpr engine::ui::Rect kButton{275, 745, 210, 55};
+// The label: 440x100 units, its centre a quarter across the panel and 70 units below its top.
+constexpr engine::ui::Rect kLabel{35, 745, 220, 50};
 
 bool Near(Color a, Color b) {
   return std::fabs(a.r - b.r) < 0.03f && std::fabs(a.g - b.g) < 0.03f &&
          std::fabs(a.b - b.b) < 0.03f;
 }
 
-// Pixels that differ between two pictures, inside and outside a rectangle.
+// Pixels of the panel that differ between two pictures, inside and outside a rectangle (the
+// scene behind the panel moves on its own).
 struct Difference {
   int inside = 0;
   int outside = 0;
 };
 Difference Compare(const Image& a, const Image& b, const engine::ui::Rect& r) {
   Difference d;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) {
+  for (int y = static_cast<int>(kPanel.y); y < static_cast<int>(kPanel.y + kPanel.height); ++y) {
+    for (int x = static_cast<int>(kPanel.x); x < static_cast<int>(kPanel.x + kPanel.width); ++x) {
       size_t i =
           (static_cast<size_t>(y) * static_cast<size_t>(a.width) + static_cast<size_t>(x)) * 4;
       bool same = a.rgba[i] == b.rgba[i] && a.rgba[i + 1] == b.rgba[i + 1] &&
@@ -114,12 +116,12 @@ TEST_F(SampleScreenshot, AScriptedTapOnTheButtonChangesTheLabel) {
   before.WritePng("sample_ui_before.png");
   const Color orange{0.96f, 0.55f, 0.15f, 1.0f};
   // Inside the button's corners (its caption sits in the middle) and just outside them.
-  EXPECT_TRUE(Near(orange, before.PixelAt(148, 783)));
-  EXPECT_TRUE(Near(orange, before.PixelAt(392, 847)));
-  EXPECT_FALSE(Near(orange, before.PixelAt(142, 783)));
-  EXPECT_FALSE(Near(orange, before.PixelAt(398, 847)));
-  EXPECT_FALSE(Near(orange, before.PixelAt(148, 777)));
-  EXPECT_FALSE(Near(orange, before.PixelAt(148, 853)));
+  EXPECT_TRUE(Near(orange, before.PixelAt(278, 748)));
+  EXPECT_TRUE(Near(orange, before.PixelAt(482, 797)));
+  EXPECT_FALSE(Near(orange, before.PixelAt(272, 748)));
+  EXPECT_FALSE(Near(orange, before.PixelAt(488, 797)));
+  EXPECT_FALSE(Near(orange, before.PixelAt(278, 742)));
+  EXPECT_FALSE(Near(orange, before.PixelAt(278, 803)));
 
   for (int frame = 1; frame < 5; ++frame) loop->RunOneFrame();  // the tap lands on frames 2, 3
   EXPECT_EQ("Taps: 1", Label().text);

@@ -1,0 +1,30 @@
+// The game in a browser page: the web platform drives the same host loop from the page's
+// animation frames. The page (app/web/index.html) waits for `Module.swerveshotFrames` to count
+// frames.
+#include <emscripten/emscripten.h>
+
+#include "app/SampleScene.h"
+#include "engine/core/Log.h"
+#include "engine/platform/HostLoop.h"
+#include "engine/platform/WebPlatform.h"
+#include "engine/time/Random.h"
+
+// Lets the page (and the browser tests) see how many frames have run.
+EM_JS(void, PublishFrameCount, (int frames), { Module.swerveshotFrames = frames; });
+
+int main() {
+  engine::Log::SetEnabled(true);
+  engine::Random::Shared().InitState(1);
+  static engine::WebPlatform platform("#canvas");
+  static engine::World world;
+  app::RegisterSampleScene(world);
+  world.LoadSceneNow("Sample");
+  platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };
+  platform.onQuit = [] { world.NotifyApplicationQuit(); };
+  static engine::HostLoop loop(world, platform);
+  engine::WebPlatform::RunLoop([] {
+    loop.RunOneFrame();
+    PublishFrameCount(static_cast<int>(loop.FramesRun()));
+  });
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The browser platform (Emscripten's html5 API): the page's canvas sized with the device pixel
+// ratio, touches as fingers (the mouse is finger 0), keys, page hidden and shown as focus lost
+// and gained, page unload as quit. The browser drives the loop from its animation frames.
+#ifdef __EMSCRIPTEN__
+#include <functional>
+
+#include "engine/platform/Platform.h"
+#include "engine/time/TimeSource.h"
+
+namespace engine {
+
+class WebPlatform final : public Platform {
+ public:
+  // `canvasSelector` names the canvas element, e.g. "#canvas".
+  explicit WebPlatform(const char* canvasSelector);
+  ~WebPlatform() override;
+
+  std::string_view Name() const override { return "web"; }
+  Vector2Int ScreenSize() const override { return _screen; }
+  void CollectInput(int64_t frame, std::vector<InputEvent>& events) override;
+  float NextFrameDelta() override { return _time.NextFrameDelta(); }
+  bool QuitRequested() const override { return _quit; }
+
+  // Called with false when the page is hidden and true when it is shown again; with false and
+  // then `onQuit` when the page unloads.
+  std::function<void(bool)> onFocusChanged;
+  std::function<void()> onQuit;
+
+  // Runs `frame` once per animation frame, forever (the page owns the loop).
+  static void RunLoop(std::function<void()> frame);
+
+  // Called by the html5 callbacks.
+  void Queue(InputEvent e);
+  void ResizeToPage();
+  void SetFocus(bool focused);
+  void Unload();
+  double PixelRatio() const { return _pixelRatio; }
+  bool MouseDown() const { return _mouseDown; }
+  void SetMouseDown(bool down) { _mouseDown = down; }
+
+ private:
+  const char* _canvas;
+  Vector2Int _screen{1080, 1920};
+  double _pixelRatio = 1.0;
+  RealTimeSource _time;
+  std::vector<InputEvent> _queued;
+  bool _quit = false;
+  bool _mouseDown = false;
+};
+
+}  // namespace engine
+#endif

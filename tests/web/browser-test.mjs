@@ -1,0 +1,75 @@
+// Plays the web build in Chromium as a phone would: a portrait, touch-enabled mobile viewport.
+// Serves build-web/web on a loopback port, waits for the first frames, holds and drags a finger
+// across the canvas, and checks what the game reports in the page's console.
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+import { serve } from '../../app/web/serve.mjs';
+
+function fail(message) {
+  console.error(`browser test: ${message}`);
+  process.exit(1);
+}
+
+function findChromium() {
+  if (process.env.SWERVESHOT_CHROMIUM) return process.env.SWERVESHOT_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch { /* not on PATH */ }
+  }
+  fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
+}
+
+const server = await serve(process.argv[2] ?? 'build-web/web');
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  args: ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+let exitCode = 0;
+try {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  page.on('pageerror', (error) => lines.push(`page error: ${error.message}`));
+
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForFunction(() => (window.Module?.swerveshotFrames ?? 0) > 0, null, { timeout: 30000 });
+  const firstFrameMs = Date.now() - started;
+
+  // Hold a finger on the canvas and drag it sideways for a little over a second of play.
+  const box = await page.locator('#canvas').boundingBox();
+  const cdp = await context.newCDPSession(page);
+  const point = (x) => [{ x: box.x + x, y: box.y + box.height * 0.8, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(40) });
+  for (let step = 1; step <= 30; ++step) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(40 + step * 8) });
+    await page.waitForTimeout(50);
+  }
+  await page.waitForFunction(() => window.Module.swerveshotFrames > 0 &&
+                             document.visibilityState === 'visible');
+  const heldReports = lines.filter((l) => /fingers 1/.test(l)).length;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+
+  const screen = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  if (screen[0] !== Math.round(box.width * 2) || screen[1] !== Math.round(box.height * 2)) {
+    fail(`canvas is ${screen} pixels, expected the page size times the pixel ratio`);
+  }
+  if (lines.some((l) => l.startsWith('page error'))) fail(lines.join('\n'));
+  if (heldReports === 0) fail(`no report saw the held finger:\n${lines.join('\n')}`);
+  console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
+              `${heldReports} reports with the finger down`);
+} catch (error) {
+  console.error(error);
+  exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(exitCode);
