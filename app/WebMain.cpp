@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/WebPlatform.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
 
 // Lets the page (and the browser tests) see how many frames have run.
@@ -17,6 +19,11 @@ int main() {
   engine::Random::Shared().InitState(1);
   static engine::WebPlatform platform("#canvas");
   static engine::World world;
+  std::string error;
+  std::unique_ptr<engine::RenderBackend> renderer;
+  if (platform.HasGraphics()) renderer = engine::GlRenderer::Create(platform, &error);
+  if (!renderer) engine::Log::Error("Web", "no renderer: " + error);
+  world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
   app::RegisterSampleScene(world);
   world.LoadSceneNow("Sample");
   platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };
