@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "AllocationCounter.h"
+#include "WorldFrames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kRows = 40;  // a button, its caption and a progress bar each: 120 graphics
-constexpr float kFrame = 1.0f / 60.0f;
 
 engine::GameObject* Element(engine::World& world, engine::GameObject* parent, engine::Vector2 pos,
                             engine::Vector2 size) {
@@ -65,22 +64,12 @@ void BM_CanvasFrame(benchmark::State& state) {
       {0, InputEventType::Up, 900, 1880, 0, engine::Key::Unknown},
   }};
   size_t next = 0;
-  auto frame = [&] {
+  bench::MeasureWorldFrames(state, world, kRows * 3 + 1, "ns_per_graphic", [&] {
+    // The screen pass would paint the list of the frame before.
+    benchmark::DoNotOptimize(ui.BuildDrawList().Items().size());
     world.GetInput().BeginFrame({&cycle[next], 1});
     next = (next + 1) % cycle.size();
-    world.RunFrame(kFrame);
-    benchmark::DoNotOptimize(ui.BuildDrawList().Items().size());
-  };
-  for (size_t i = 0; i < cycle.size() * 2; ++i) frame();  // reach steady state
-
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    frame();
-    allocations += scope.Count();
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  });
   state.counters["clicks"] = clicks;
 }
 
@@ -91,22 +80,11 @@ void BM_OneShotsPerFrame(benchmark::State& state) {
   auto* source = world.CreateObject("Speaker")->AddComponent<engine::AudioSource>();
   engine::AudioClipRef hit = engine::MakeSound(engine::SynthSound::Hit);
   engine::AudioClipRef coin = engine::MakeSound(engine::SynthSound::Coin);
-  for (int i = 0; i < 30; ++i) {
-    source->PlayOneShot(i % 2 ? hit : coin);
-    world.RunFrame(kFrame);
-  }
-
-  uint64_t allocations = 0;
-  int i = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    source->PlayOneShot(++i % 2 ? hit : coin);
-    source->SetPitch(1.0f + 0.05f * static_cast<float>(i % 10));
-    world.RunFrame(kFrame);
-    allocations += scope.Count();
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  int shot = 0;
+  bench::MeasureWorldFrames(state, world, 1, "ns_per_shot", [&] {
+    source->PlayOneShot(++shot % 2 ? hit : coin);
+    source->SetPitch(1.0f + 0.05f * static_cast<float>(shot % 10));
+  });
 }
 
 }  // namespace
