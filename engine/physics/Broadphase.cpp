@@ -1,0 +1,82 @@
+#include "engine/physics/Broadphase.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// The sweep axis changes only when another axis spreads clearly more, so that a scene near the
+// balance point does not re-sort from scratch every step.
+constexpr float kAxisSwitchRatio = 1.5f;
+}  // namespace
+
+void Broadphase::Insert(uint32_t id) {
+  _entries.push_back({0.0f, 0.0f, id, kFree});
+}
+
+int Broadphase::ChooseAxis(const std::vector<Aabb>& bounds) const {
+  double sum[3] = {0, 0, 0};
+  double sumSq[3] = {0, 0, 0};
+  for (const Entry& e : _entries) {
+    const Aabb& b = bounds[e.id];
+    for (int axis = 0; axis < 3; ++axis) {
+      double c = 0.5 * (static_cast<double>(b.min[axis]) + b.max[axis]);
+      sum[axis] += c;
+      sumSq[axis] += c * c;
+    }
+  }
+  double n = _entries.empty() ? 1.0 : static_cast<double>(_entries.size());
+  double spread[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    double mean = sum[axis] / n;
+    spread[axis] = sumSq[axis] / n - mean * mean;
+  }
+  int widest = 0;
+  for (int axis = 1; axis < 3; ++axis) {
+    if (spread[axis] > spread[widest]) widest = axis;
+  }
+  return spread[widest] > spread[_axis] * kAxisSwitchRatio ? widest : _axis;
+}
+
+void Broadphase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& flags) {
+  size_t kept = 0;
+  for (const Entry& e : _entries) {
+    if (flags[e.id] != kFree) _entries[kept++] = e;
+  }
+  _entries.resize(kept);
+
+  int axis = ChooseAxis(bounds);
+  for (Entry& e : _entries) {
+    e.min = bounds[e.id].min[axis];
+    e.max = bounds[e.id].max[axis];
+    e.flag = flags[e.id];
+  }
+  auto byStart = [](const Entry& l, const Entry& r) { return l.min < r.min; };
+  if (axis != _axis) {
+    _axis = axis;
+    std::sort(_entries.begin(), _entries.end(), byStart);
+  } else {
+    for (size_t i = 1; i < _entries.size(); ++i) {
+      Entry moving = _entries[i];
+      size_t j = i;
+      while (j > 0 && _entries[j - 1].min > moving.min) {
+        _entries[j] = _entries[j - 1];
+        --j;
+      }
+      _entries[j] = moving;
+    }
+  }
+
+  _pairs.clear();
+  const size_t n = _entries.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Entry& a = _entries[i];
+    for (size_t j = i + 1; j < n && _entries[j].min <= a.max; ++j) {
+      const Entry& b = _entries[j];
+      if (((a.flag | b.flag) & kActive) == 0) continue;
+      if (bounds[a.id].Overlaps(bounds[b.id])) _pairs.emplace_back(a.id, b.id);
+    }
+  }
+}
+
+}  // namespace engine
