@@ -20,6 +20,14 @@ constexpr float kRestSpeed = 0.05f;
 // ...and rests once it stayed that slow for this long.
 constexpr float kRestSeconds = 0.5f;
 
+// Destruction waits for the end of the frame; for callbacks the object is already gone.
+bool AwaitsDestruction(const GameObject& object) {
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    if (t->GetGameObject().IsDestroyRequested()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 GameObject& Collision::GetGameObject() const {
@@ -293,9 +301,18 @@ bool PhysicsWorld::TriggerOverlap(const Proxy& a, const Proxy& b) const {
 
 void PhysicsWorld::FindTriggerPairs() {
   _triggerPairs.clear();
+  auto byKey = [](const PairRecord& l, uint64_t key) { return l.key < key; };
   for (const Broadphase::Pair& pair : _triggerCandidates) {
-    if (TriggerOverlap(_proxies[pair.first], _proxies[pair.second])) {
-      _triggerPairs.push_back(MakePair(pair.first, pair.second));
+    PairRecord record = MakePair(pair.first, pair.second);
+    // A pair that already overlapped ends as soon as the end poses part; the sweep is there to
+    // catch a pair that begins.
+    auto found = std::lower_bound(_previousTriggerPairs.begin(), _previousTriggerPairs.end(),
+                                  record.key, byKey);
+    bool overlapped = found != _previousTriggerPairs.end() && found->key == record.key;
+    const Proxy& a = _proxies[pair.first];
+    const Proxy& b = _proxies[pair.second];
+    if (overlapped ? Overlap(a.shape, b.shape) : TriggerOverlap(a, b)) {
+      _triggerPairs.push_back(record);
     }
   }
 }
@@ -340,7 +357,8 @@ void PhysicsWorld::QueueChanges(std::vector<PairRecord>& previous, std::vector<P
 // --- Delivery -----------------------------------------------------------------------------------
 
 bool PhysicsWorld::IsLive(uint32_t slot, uint32_t serial) const {
-  return slot < _proxies.size() && _proxies[slot].collider && _proxies[slot].serial == serial;
+  return slot < _proxies.size() && _proxies[slot].collider && _proxies[slot].serial == serial &&
+         !AwaitsDestruction(_proxies[slot].collider->GetGameObject());
 }
 
 void PhysicsWorld::DeliverEvents() {
@@ -370,7 +388,8 @@ void PhysicsWorld::DeliverSide(const Event& event, bool firstSide) {
     for (size_t i = 0;; ++i) {
       // Any callback may deactivate, disable or destroy what the next one would touch.
       GameObject* object = receiver.Get();
-      if (!object || !object->ActiveInHierarchy() || i >= object->ComponentCount() || !live()) {
+      if (!object || !object->ActiveInHierarchy() || AwaitsDestruction(*object) ||
+          i >= object->ComponentCount() || !live()) {
         break;
       }
       Component& component = object->ComponentAt(i);
