@@ -11,18 +11,20 @@ constexpr float kAxisSwitchRatio = 1.5f;
 }  // namespace
 
 void Broadphase::Insert(uint32_t id) {
-  _entries.push_back({0.0f, 0.0f, id, kFree});
+  _entries.push_back(Entry{0.0f, 0.0f, Aabb{}, id, kFree});
 }
 
 int Broadphase::ChooseAxis(const std::vector<Aabb>& bounds) const {
+  // Spread as the variance of the box centres (doubled, which does not change the choice).
   double sum[3] = {0, 0, 0};
   double sumSq[3] = {0, 0, 0};
   for (const Entry& e : _entries) {
     const Aabb& b = bounds[e.id];
+    Vector3 c = b.min + b.max;
     for (int axis = 0; axis < 3; ++axis) {
-      double c = 0.5 * (static_cast<double>(b.min[axis]) + b.max[axis]);
-      sum[axis] += c;
-      sumSq[axis] += c * c;
+      double v = c[axis];
+      sum[axis] += v;
+      sumSq[axis] += v * v;
     }
   }
   double n = _entries.empty() ? 1.0 : static_cast<double>(_entries.size());
@@ -39,24 +41,29 @@ int Broadphase::ChooseAxis(const std::vector<Aabb>& bounds) const {
 }
 
 void Broadphase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& flags) {
+  int axis = ChooseAxis(bounds);
+  // Refresh the boxes and drop the departed in one pass.
   size_t kept = 0;
-  for (const Entry& e : _entries) {
-    if (flags[e.id] != kFree) _entries[kept++] = e;
+  for (size_t i = 0; i < _entries.size(); ++i) {
+    const uint32_t id = _entries[i].id;
+    const uint8_t flag = flags[id];
+    if (flag == kFree) continue;
+    Entry& e = _entries[kept++];
+    e.id = id;
+    e.flag = flag;
+    e.box = bounds[id];
+    e.min = e.box.min[axis];
+    e.max = e.box.max[axis];
   }
   _entries.resize(kept);
 
-  int axis = ChooseAxis(bounds);
-  for (Entry& e : _entries) {
-    e.min = bounds[e.id].min[axis];
-    e.max = bounds[e.id].max[axis];
-    e.flag = flags[e.id];
-  }
   auto byStart = [](const Entry& l, const Entry& r) { return l.min < r.min; };
   if (axis != _axis) {
     _axis = axis;
     std::sort(_entries.begin(), _entries.end(), byStart);
   } else {
     for (size_t i = 1; i < _entries.size(); ++i) {
+      if (_entries[i - 1].min <= _entries[i].min) continue;
       Entry moving = _entries[i];
       size_t j = i;
       while (j > 0 && _entries[j - 1].min > moving.min) {
@@ -74,7 +81,7 @@ void Broadphase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8
     for (size_t j = i + 1; j < n && _entries[j].min <= a.max; ++j) {
       const Entry& b = _entries[j];
       if (((a.flag | b.flag) & kActive) == 0) continue;
-      if (bounds[a.id].Overlaps(bounds[b.id])) _pairs.emplace_back(a.id, b.id);
+      if (a.box.Overlaps(b.box)) _pairs.emplace_back(a.id, b.id);
     }
   }
 }

@@ -23,9 +23,11 @@ class Broadphase {
   const std::vector<Pair>& Pairs() const { return _pairs; }
 
  private:
+  // The whole box is kept here, so the sweep reads no other memory.
   struct Entry {
     float min;
     float max;
+    Aabb box;
     uint32_t id;
     uint8_t flag;
   };

@@ -66,9 +66,12 @@ WorldShape BoxCollider::ComputeWorldShape() const {
 
 WorldShape SphereCollider::ComputeWorldShape() const {
   const Matrix4& m = GetTransform().LocalToWorldMatrix();
-  Frame f = FrameOf(m);
-  float scale = std::max({f.scales[0], f.scales[1], f.scales[2]});
-  return WorldShape::Sphere(m.MultiplyPoint3x4(center), std::fabs(radius) * scale);
+  float scaleSq = 0.0f;
+  for (int c = 0; c < 3; ++c) {
+    Vector3 column{m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]};
+    scaleSq = std::max(scaleSq, column.SqrMagnitude());
+  }
+  return WorldShape::Sphere(m.MultiplyPoint3x4(center), std::fabs(radius) * std::sqrt(scaleSq));
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {

@@ -385,41 +385,45 @@ void PhysicsWorld::DeliverSide(const Event& event, bool firstSide) {
     receivers[1] = &body->GetGameObject();
   }
   for (const Handle<GameObject>& receiver : receivers) {
-    for (size_t i = 0;; ++i) {
-      // Any callback may deactivate, disable or destroy what the next one would touch.
-      GameObject* object = receiver.Get();
-      if (!object || !object->ActiveInHierarchy() || AwaitsDestruction(*object) ||
-          i >= object->ComponentCount() || !live()) {
-        break;
-      }
+    GameObject* object = receiver.Get();
+    if (!object || !object->ActiveInHierarchy() || AwaitsDestruction(*object)) continue;
+    for (size_t i = 0; i < object->ComponentCount(); ++i) {
       Component& component = object->ComponentAt(i);
       if (!component.IsActiveAndEnabled()) continue;
-      Collider& other = *_proxies[otherSlot].collider;
-      switch (event.kind) {
-        case EventKind::TriggerEnter:
-          component.OnTriggerEnter(other);
-          break;
-        case EventKind::TriggerExit:
-          component.OnTriggerExit(other);
-          break;
-        case EventKind::CollisionEnter:
-        case EventKind::CollisionExit: {
-          float toward = firstSide ? 1.0f : -1.0f;
-          Collision collision;
-          collision.collider = &other;
-          collision.rigidBody = other.AttachedRigidBody();
-          collision.point = pair.contact.point;
-          collision.normal = pair.contact.normal * toward;
-          collision.relativeVelocity = pair.contact.relativeVelocity * toward;
-          if (event.kind == EventKind::CollisionEnter) {
-            component.OnCollisionEnter(collision);
-          } else {
-            component.OnCollisionExit(collision);
-          }
-          break;
-        }
-      }
+      Invoke(event, firstSide, component, *_proxies[otherSlot].collider);
+      // The callback may have deactivated, disabled or destroyed what the next one would touch.
+      if (!live()) return;
+      object = receiver.Get();
+      if (!object || !object->ActiveInHierarchy() || AwaitsDestruction(*object)) break;
     }
+  }
+}
+
+void PhysicsWorld::Invoke(const Event& event, bool firstSide, Component& component,
+                          Collider& other) {
+  switch (event.kind) {
+    case EventKind::TriggerEnter:
+      component.OnTriggerEnter(other);
+      return;
+    case EventKind::TriggerExit:
+      component.OnTriggerExit(other);
+      return;
+    case EventKind::CollisionEnter:
+    case EventKind::CollisionExit:
+      break;
+  }
+  const ContactSummary& contact = event.pair.contact;
+  float toward = firstSide ? 1.0f : -1.0f;
+  Collision collision;
+  collision.collider = &other;
+  collision.rigidBody = other.AttachedRigidBody();
+  collision.point = contact.point;
+  collision.normal = contact.normal * toward;
+  collision.relativeVelocity = contact.relativeVelocity * toward;
+  if (event.kind == EventKind::CollisionEnter) {
+    component.OnCollisionEnter(collision);
+  } else {
+    component.OnCollisionExit(collision);
   }
 }
 

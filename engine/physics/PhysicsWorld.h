@@ -30,6 +30,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class GameObject;
 class RigidBody;
 class World;
@@ -114,6 +115,7 @@ class PhysicsWorld final : public WorldSystem {
                     EventKind exit, EventKind enter);
   void DeliverEvents();
   void DeliverSide(const Event& event, bool firstSide);
+  void Invoke(const Event& event, bool firstSide, Component& component, Collider& other);
   bool IsLive(uint32_t slot, uint32_t serial) const;
 
   template <typename Visit>
