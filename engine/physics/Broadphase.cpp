@@ -8,6 +8,8 @@ namespace {
 // The sweep axis changes only when another axis spreads clearly more, so that a scene near the
 // balance point does not re-sort from scratch every step.
 constexpr float kAxisSwitchRatio = 1.5f;
+// Scenes change their shape slowly: the axis is reconsidered this often (in steps).
+constexpr int kAxisCheckInterval = 30;
 }  // namespace
 
 void Broadphase::Insert(uint32_t id) {
@@ -41,7 +43,11 @@ int Broadphase::ChooseAxis(const std::vector<Aabb>& bounds) const {
 }
 
 void Broadphase::Update(const std::vector<Aabb>& bounds, const std::vector<uint8_t>& flags) {
-  int axis = ChooseAxis(bounds);
+  int axis = _axis;
+  if (--_stepsToAxisCheck <= 0) {
+    _stepsToAxisCheck = kAxisCheckInterval;
+    axis = ChooseAxis(bounds);
+  }
   // Refresh the boxes and drop the departed in one pass.
   size_t kept = 0;
   for (size_t i = 0; i < _entries.size(); ++i) {

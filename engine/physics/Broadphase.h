@@ -36,6 +36,7 @@ class Broadphase {
   std::vector<Entry> _entries;
   std::vector<Pair> _pairs;
   int _axis = 2;
+  int _stepsToAxisCheck = 0;
 };
 
 }  // namespace engine

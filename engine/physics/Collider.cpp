@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +31,8 @@ Frame FrameOf(const Matrix4& m) {
 }
 
 }  // namespace
+
+GameObject& Collision::GetGameObject() const { return collider->GetGameObject(); }
 
 void Collider::SetLayer(std::string_view name) {
   int number = PhysicsLayers::NameToLayer(name);

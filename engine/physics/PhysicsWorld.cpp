@@ -278,7 +278,7 @@ void PhysicsWorld::MoveBodies(float stepSeconds) {
   }
 }
 
-bool PhysicsWorld::TriggerOverlap(const Proxy& a, const Proxy& b) const {
+bool PhysicsWorld::SweptOverlap(const Proxy& a, const Proxy& b) const {
   const Proxy* mover = nullptr;
   const Proxy* other = nullptr;
   if (a.shape.type == ShapeType::Sphere && a.hasPrevious) {
@@ -288,14 +288,14 @@ bool PhysicsWorld::TriggerOverlap(const Proxy& a, const Proxy& b) const {
     mover = &b;
     other = &a;
   } else {
-    return Overlap(a.shape, b.shape);
+    return false;
   }
   // The sphere's path relative to the other collider, which may have moved too.
   Vector3 otherMoved =
       other->hasPrevious ? other->shape.center - other->previousCenter : Vector3::Zero();
   Vector3 from = mover->previousCenter - otherMoved;
   Vector3 to = mover->shape.center;
-  if ((to - from).SqrMagnitude() < 1e-12f) return Overlap(a.shape, b.shape);
+  if ((to - from).SqrMagnitude() < 1e-12f) return false;
   return Overlap(WorldShape::Capsule(from, to, mover->shape.radius), other->shape);
 }
 
@@ -303,17 +303,19 @@ void PhysicsWorld::FindTriggerPairs() {
   _triggerPairs.clear();
   auto byKey = [](const PairRecord& l, uint64_t key) { return l.key < key; };
   for (const Broadphase::Pair& pair : _triggerCandidates) {
-    PairRecord record = MakePair(pair.first, pair.second);
-    // A pair that already overlapped ends as soon as the end poses part; the sweep is there to
-    // catch a pair that begins.
-    auto found = std::lower_bound(_previousTriggerPairs.begin(), _previousTriggerPairs.end(),
-                                  record.key, byKey);
-    bool overlapped = found != _previousTriggerPairs.end() && found->key == record.key;
     const Proxy& a = _proxies[pair.first];
     const Proxy& b = _proxies[pair.second];
-    if (overlapped ? Overlap(a.shape, b.shape) : TriggerOverlap(a, b)) {
-      _triggerPairs.push_back(record);
+    PairRecord record = MakePair(pair.first, pair.second);
+    bool overlaps = Overlap(a.shape, b.shape);
+    if (!overlaps) {
+      // The sweep is there to catch a pair that begins; one that already overlapped ends as soon
+      // as the end poses part.
+      auto found = std::lower_bound(_previousTriggerPairs.begin(), _previousTriggerPairs.end(),
+                                    record.key, byKey);
+      bool overlapped = found != _previousTriggerPairs.end() && found->key == record.key;
+      overlaps = !overlapped && SweptOverlap(a, b);
     }
+    if (overlaps) _triggerPairs.push_back(record);
   }
 }
 

@@ -109,7 +109,8 @@ class PhysicsWorld final : public WorldSystem {
   void FindContacts(float stepSeconds);
   void MoveBodies(float stepSeconds);
   void FindTriggerPairs();
-  bool TriggerOverlap(const Proxy& a, const Proxy& b) const;
+  // Whether a moving sphere of the pair touched the other on its way since the last step.
+  bool SweptOverlap(const Proxy& a, const Proxy& b) const;
   PairRecord MakePair(uint32_t slotA, uint32_t slotB) const;
   void QueueChanges(std::vector<PairRecord>& previous, std::vector<PairRecord>& current,
                     EventKind exit, EventKind enter);
