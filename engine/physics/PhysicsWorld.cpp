@@ -30,10 +30,6 @@ bool AwaitsDestruction(const GameObject& object) {
 
 }  // namespace
 
-GameObject& Collision::GetGameObject() const {
-  return collider->GetGameObject();
-}
-
 PhysicsWorld& PhysicsWorld::Of(World& world) {
   if (PhysicsWorld* existing = world.GetSystem<PhysicsWorld>()) return *existing;
   return world.AddSystem(std::make_unique<PhysicsWorld>());
