@@ -71,6 +71,23 @@ void Advance(Vector3& p) {
   if (p.z > kRoadLength) p.z -= kRoadLength;
 }
 
+// Runs the scene into its steady state, then times steps and reports their allocations and
+// enter callbacks.
+template <typename Step>
+void MeasureSteps(benchmark::State& state, uint64_t& enters, Step& step) {
+  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  enters = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    step();
+    allocations += scope.Count();
+  }
+  double steps = static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+  state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
+}
+
 class EnterCounter final : public engine::Component {
  public:
   explicit EnterCounter(uint64_t& count) : _count(count) {}
@@ -112,18 +129,7 @@ void BM_TriggerStep(benchmark::State& state) {
     }
     physics.PhysicsStep(kStep);
   };
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
-
-  enters = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    step();
-    allocations += scope.Count();
-  }
-  double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
-  state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
+  MeasureSteps(state, enters, step);
 }
 
 void BM_TriggerStepBullet(benchmark::State& state) {
@@ -192,18 +198,7 @@ void BM_TriggerStepBullet(benchmark::State& state) {
     }
     previous.swap(current);
   };
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
-
-  enters = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    step();
-    allocations += scope.Count();
-  }
-  double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
-  state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
+  MeasureSteps(state, enters, step);
   benchmark::DoNotOptimize(exits);
 }
 
