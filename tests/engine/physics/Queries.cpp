@@ -107,6 +107,18 @@ TEST_F(Queries, CollidersFollowTheirTransformScaleIncluded) {
                               QueryTriggerInteraction::Ignore));
   EXPECT_EQ(hit.collider, sphere);
   EXPECT_NEAR(hit.distance, 8.0f, 1e-4f);
+
+  // A capsule lying along x, stretched twice: 6 long end to end.
+  engine::GameObject* trunk = Object("trunk", {0, 1, 30});
+  trunk->GetTransform().SetLocalScale({2, 1, 1});
+  auto* capsule = trunk->AddComponent<engine::CapsuleCollider>();
+  capsule->direction = engine::CapsuleCollider::kX;
+  capsule->height = 3;
+  ASSERT_TRUE(physics.Raycast({5, 1, 30}, Vector3::Left(), hit));
+  EXPECT_EQ(hit.collider, capsule);
+  EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+  ASSERT_TRUE(physics.Raycast({0, 5, 30}, Vector3::Down(), hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-4f);
 }
 
 TEST_F(Queries, OverlapSphereListsTouchingCollidersInEnablingOrder) {
