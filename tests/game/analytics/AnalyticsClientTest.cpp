@@ -133,6 +133,23 @@ TEST_F(AnalyticsClientTest, QuitClosesOpenEventsAndPostsEverythingAtOnce) {
                                    At(0, -1) + "#!!#begin#!!#From ComManager"}));
 }
 
+TEST_F(AnalyticsClientTest, TheQuitFlushIsDeliveredBeforeTheWorldGoes) {
+  LoopbackHttpServer server;
+  {
+    engine::World leaving;
+    auto& system = leaving.AddSystem(
+        std::make_unique<engine::net::HttpSystem>(engine::net::CreateHttpClient()));
+    auto leavingPoster = std::make_shared<TolvekCore::Analytics::StudioPoster>(
+        &system.Client(), storage, server.BaseUrl(), kKey);
+    leaving.CreateObject("Analytics")
+        ->AddComponent<TolvekAnalyticsManager>()
+        ->Init("app-1", leavingPoster);
+    TolvekInGameEventManager::EventHappened("last");
+    leaving.NotifyApplicationQuit();
+  }
+  EXPECT_EQ(server.RequestCount(), 1u) << "shutting the client down waits for the post";
+}
+
 TEST_F(AnalyticsClientTest, UndeliveredBatchesWaitInTheOutboxUntilTheServerIsBack) {
   uint16_t port;
   { port = LoopbackHttpServer().Port(); }
