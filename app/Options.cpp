@@ -25,7 +25,10 @@ bool ParseScreen(std::string_view text, engine::Vector2Int& out) {
 
 const char* Usage() {
   return "usage: swerveshot [--headless] [--frames N] [--seed S] [--screen WxH]\n"
-         "                  [--scene NAME] [--input FILE] [--record FILE] [--log]\n";
+         "                  [--scene NAME] [--input FILE] [--record FILE] [--log]\n"
+         "                  [--screenshot FILE]\n"
+         "  --screenshot writes a PNG of the last frame (--frames N, 1 when not given); headless,\n"
+         "  it renders off-screen.\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -48,13 +51,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     } else if (arg == "--seed") {
       ok = value(v) && ParseInteger(v, o.seed);
     } else if (arg == "--screen") {
-      ok = value(v) && ParseScreen(v, o.screen);
+      engine::Vector2Int screen;
+      ok = value(v) && ParseScreen(v, screen);
+      o.screen = screen;
     } else if (arg == "--scene") {
       ok = value(v) && !v.empty();
       o.scene = v;
     } else if (arg == "--input") {
       ok = value(v);
       o.inputScript = v;
+    } else if (arg == "--screenshot") {
+      ok = value(v) && !v.empty();
+      o.screenshotPath = v;
     } else if (arg == "--record") {
       ok = value(v);
       o.recordPath = v;

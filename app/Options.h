@@ -12,11 +12,13 @@ struct Options {
   bool headless = false;
   int64_t frames = -1;  // negative: until the platform quits
   uint64_t seed = 1;
-  engine::Vector2Int screen{1080, 1920};
+  std::optional<engine::Vector2Int>
+      screen;  // default: a phone's screen headless, a window otherwise
   std::string scene = "Sample";
   std::string inputScript;  // replayed by the headless platform
   std::string recordPath;   // where to write this run's input
   bool log = false;
+  std::string screenshotPath;  // a PNG of the last frame
 };
 
 // Parses argv; on a bad option returns nothing and sets `error`.

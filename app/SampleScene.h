@@ -3,8 +3,19 @@
 
 namespace app {
 
-// A small scene that exercises the engine until the game's own scene exists: a spinning marker
-// and a routine that reports once a second of simulated time.
+// The engine's sample until the game's own scene exists: a road of boxes, a capsule runner that
+// swerves down it with a blob shadow, tape rings that unroll, a number over a door and a line of
+// screen text, lit and fogged, seen through a virtual camera that follows the runner. A
+// heartbeat routine reports once a second of simulated time.
 void RegisterSampleScene(engine::World& world);
+
+// Where the sample puts things, for tests that look at its pictures.
+namespace sample {
+inline constexpr float kRoadWidth = 6.0f;
+inline constexpr const char* kTitle = "SWERVESHOT";
+// The title is centred, its top this fraction of the screen height down.
+inline constexpr float kTitleTop = 0.05f;
+inline constexpr float kTitleHeight = 0.06f;  // of the screen height
+}  // namespace sample
 
 }  // namespace app

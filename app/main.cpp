@@ -1,13 +1,66 @@
-// The game executable. Headless for now: the desktop and web platforms plug in here.
+// The game executable: a desktop window by default; --headless runs without one (and renders
+// off-screen only when a screenshot is asked for).
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "app/Options.h"
 #include "app/SampleScene.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/NullPlatform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
+#ifdef SWERVESHOT_DESKTOP_GL
+#include "engine/platform/EglOffscreenPlatform.h"
+#include "engine/platform/GlfwPlatform.h"
+#include "engine/render/GlRenderer.h"
+#endif
+
+namespace {
+
+constexpr engine::Vector2Int kPhoneScreen{1080, 1920};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "swerveshot: %s\n", message.c_str());
+  return 2;
+}
+
+// The platform the options ask for: a window, an off-screen context, or nothing to draw on.
+std::unique_ptr<engine::Platform> OpenPlatform(const app::Options& o, std::string* error) {
+  engine::Vector2Int screen = o.screen.value_or(kPhoneScreen);
+  if (o.headless && o.screenshotPath.empty()) return std::make_unique<engine::NullPlatform>(screen);
+#ifdef SWERVESHOT_DESKTOP_GL
+  if (o.headless) return engine::EglOffscreenPlatform::Create(screen, error);
+  return engine::GlfwPlatform::Create(o.screen.value_or(engine::GlfwPlatform::kDefaultWindow),
+                                      "Swerveshot", error);
+#else
+  *error = "this build runs only --headless, without screenshots";
+  return nullptr;
+#endif
+}
+
+engine::NullPlatform* FramesOf(engine::Platform& platform) {
+  if (auto* null = dynamic_cast<engine::NullPlatform*>(&platform)) return null;
+#ifdef SWERVESHOT_DESKTOP_GL
+  if (auto* offscreen = dynamic_cast<engine::EglOffscreenPlatform*>(&platform)) {
+    return &offscreen->Frames();
+  }
+#endif
+  return nullptr;
+}
+
+std::unique_ptr<engine::RenderBackend> OpenRenderer(const engine::Platform& platform,
+                                                    std::string* error) {
+#ifdef SWERVESHOT_DESKTOP_GL
+  if (platform.HasGraphics()) return engine::GlRenderer::Create(platform, error);
+#endif
+  (void)platform;
+  (void)error;
+  return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -16,32 +69,45 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "swerveshot: %s\n%s", error.c_str(), app::Usage());
     return 2;
   }
-  if (!options->headless) {
-    std::fprintf(stderr, "swerveshot: this build has no window yet; run with --headless\n");
-    return 2;
-  }
   engine::Log::SetEnabled(options->log);
   engine::Random::Shared().InitState(options->seed);
+  if (!options->screenshotPath.empty() && options->frames < 0) options->frames = 1;
+  if (!options->screenshotPath.empty() && options->frames == 0) {
+    return Fail("--screenshot needs at least one frame");
+  }
 
-  engine::NullPlatform platform(options->screen);
+  std::unique_ptr<engine::Platform> platform = OpenPlatform(*options, &error);
+  if (!platform) return Fail(error);
   if (!options->inputScript.empty()) {
+    engine::NullPlatform* scripted = FramesOf(*platform);
+    if (!scripted) return Fail("--input replays only headless");
     std::optional<engine::InputScript> script =
         engine::InputScript::Load(options->inputScript, &error);
-    if (!script) {
-      std::fprintf(stderr, "swerveshot: %s\n", error.c_str());
-      return 2;
-    }
-    platform.SetScript(std::move(*script));
+    if (!script) return Fail(error);
+    scripted->SetScript(std::move(*script));
   }
 
   engine::World world;
+  std::unique_ptr<engine::RenderBackend> renderer = OpenRenderer(*platform, &error);
+  if (platform->HasGraphics() && !renderer) return Fail("cannot build the renderer: " + error);
+  engine::RenderSystem& render =
+      world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
   app::RegisterSampleScene(world);
   if (!world.LoadSceneNow(options->scene)) return 2;
 
-  engine::HostLoop loop(world, platform);
+  engine::HostLoop loop(world, *platform);
   engine::InputScript recording;
   if (!options->recordPath.empty()) loop.SetRecording(&recording);
-  loop.Run(options->frames);
+  if (options->screenshotPath.empty()) {
+    loop.Run(options->frames);
+  } else {
+    loop.Run(options->frames - 1);
+    render.RequestCapture();
+    loop.RunOneFrame();
+    if (!render.CapturedImage().WritePng(options->screenshotPath)) {
+      return Fail("cannot write " + options->screenshotPath);
+    }
+  }
 
   if (!options->recordPath.empty()) {
     std::ofstream out(options->recordPath, std::ios::binary | std::ios::trunc);

@@ -24,6 +24,13 @@ class Platform {
   virtual bool QuitRequested() const = 0;
   // Shows the frame just rendered.
   virtual void Present() {}
+
+  // Platforms that show pictures hold an OpenGL ES 3 context, current on the main thread.
+  virtual bool HasGraphics() const { return false; }
+  // The framebuffer the renderer draws into: its size in device pixels (a high-density window has
+  // more of them than logical pixels) and its GL name (0: the window's own).
+  virtual Vector2Int FramebufferSize() const { return ScreenSize(); }
+  virtual uint32_t Framebuffer() const { return 0; }
 };
 
 }  // namespace engine

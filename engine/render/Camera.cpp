@@ -1,0 +1,81 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Camera* Camera::Main() {
+  World* world = World::CurrentOrNull();
+  if (!world) return nullptr;
+  if (RenderSystem* render = RenderSystem::Of(*world)) return render->MainCamera();
+  return world->FindFirstObjectOfType<Camera>();
+}
+
+Vector2 Camera::PixelSize() const {
+  Vector2Int size = GetWorld().GetInput().ScreenSize();
+  return {static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+float Camera::Aspect() const {
+  Vector2 size = PixelSize();
+  return size.y > 0.0f ? size.x / size.y : 1.0f;
+}
+
+Matrix4 Camera::WorldToCameraMatrix() const {
+  const Transform& t = GetTransform();
+  return Matrix4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+}
+
+Matrix4 Camera::ProjectionMatrix() const {
+  return Matrix4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Vector3 local = WorldToCameraMatrix().MultiplyPoint3x4(world);
+  Vector3 ndc = ProjectionMatrix().MultiplyPoint(local);
+  Vector2 size = PixelSize();
+  return {(ndc.x + 1.0f) * 0.5f * size.x, (1.0f - ndc.y) * 0.5f * size.y, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  Vector2 size = PixelSize();
+  float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+  float ndcX = screen.x / size.x * 2.0f - 1.0f;
+  float ndcY = 1.0f - screen.y / size.y * 2.0f;
+  Vector3 local{ndcX * halfHeight * Aspect() * screen.z, ndcY * halfHeight * screen.z, screen.z};
+  const Transform& t = GetTransform();
+  return t.Position() + t.Rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+  Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  return {onNear, (onNear - GetTransform().Position()).Normalized()};
+}
+
+CameraView Camera::View() const {
+  const Transform& t = GetTransform();
+  CameraView view;
+  view.view = WorldToCameraMatrix();
+  view.projection = ProjectionMatrix();
+  view.viewProjection = view.projection * view.view;
+  view.position = t.Position();
+  view.right = t.Right();
+  view.up = t.Up();
+  view.forward = t.Forward();
+  view.background = backgroundColor;
+  return view;
+}
+
+void Camera::OnEnable() {
+  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this);
+}
+
+void Camera::OnDisable() {
+  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+}
+
+}  // namespace engine

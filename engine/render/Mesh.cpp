@@ -1,0 +1,25 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+MeshVertex Mesh::BlendedVertex(size_t i, float weight) const {
+  if (!HasBlendShape()) return vertices[i];
+  float t = Mathf::Clamp(weight, 0.0f, 100.0f) / 100.0f;
+  return {Vector3::LerpUnclamped(vertices[i].position, blendTarget[i].position, t),
+          Vector3::LerpUnclamped(vertices[i].normal, blendTarget[i].normal, t).Normalized()};
+}
+
+void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+  const MeshVertex& va = vertices[a];
+  const MeshVertex& vb = vertices[b];
+  const MeshVertex& vc = vertices[c];
+  Vector3 face = Vector3::Cross(vb.position - va.position, vc.position - va.position);
+  if (Vector3::Dot(face, va.normal + vb.normal + vc.normal) < 0.0f) std::swap(b, c);
+  indices.push_back(a);
+  indices.push_back(b);
+  indices.push_back(c);
+}
+
+}  // namespace engine

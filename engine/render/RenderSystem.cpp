@@ -1,0 +1,118 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+template <typename T>
+void RemoveFrom(std::vector<T*>& list, T* item) {
+  auto it = std::find(list.begin(), list.end(), item);
+  if (it != list.end()) list.erase(it);
+}
+
+constexpr int kShadowSegments = 16;
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, std::unique_ptr<RenderBackend> backend)
+    : _world(world), _backend(std::move(backend)) {}
+
+RenderSystem* RenderSystem::Of(World& world) {
+  return world.GetSystem<RenderSystem>();
+}
+
+void RenderSystem::Remove(Camera* camera) {
+  RemoveFrom(_cameras, camera);
+}
+void RenderSystem::Remove(MeshRenderer* renderer) {
+  RemoveFrom(_meshRenderers, renderer);
+}
+void RenderSystem::Remove(WorldSpriteSource* source) {
+  RemoveFrom(_spriteSources, source);
+}
+
+void RenderSystem::Add(ScreenDrawer* drawer, int order) {
+  auto at = std::upper_bound(_screenDrawers.begin(), _screenDrawers.end(), order,
+                             [](int o, const OrderedDrawer& d) { return o < d.order; });
+  _screenDrawers.insert(at, {drawer, order});
+}
+
+void RenderSystem::Remove(ScreenDrawer* drawer) {
+  auto it = std::find_if(_screenDrawers.begin(), _screenDrawers.end(),
+                         [&](const OrderedDrawer& d) { return d.drawer == drawer; });
+  if (it != _screenDrawers.end()) _screenDrawers.erase(it);
+}
+
+void RenderSystem::CollectShadow(const MeshRenderer& renderer) {
+  Vector3 p = renderer.GetTransform().Position();
+  float r = renderer.blobShadowRadius;
+  // Just above the ground so the disc does not fight the road for depth.
+  Vector3 centre{p.x, _settings.shadowGroundHeight + 0.02f, p.z};
+  Color dark = _settings.shadowColor;
+  Color edge{dark.r, dark.g, dark.b, 0.0f};
+  SpriteVertex middle = SpriteVertex::Make(centre, {0, 0}, dark);
+  for (int i = 0; i < kShadowSegments; ++i) {
+    float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / kShadowSegments;
+    float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / kShadowSegments;
+    _list.shadows.AddTriangle(
+        nullptr, middle,
+        SpriteVertex::Make(centre + Vector3{std::cos(a0) * r, 0, std::sin(a0) * r}, {0, 0}, edge),
+        SpriteVertex::Make(centre + Vector3{std::cos(a1) * r, 0, std::sin(a1) * r}, {0, 0}, edge));
+  }
+}
+
+void RenderSystem::CollectMeshes(const CameraView& camera) {
+  for (const MeshRenderer* renderer : _meshRenderers) {
+    const Material* material = renderer->DrawnMaterial();
+    if (!renderer->mesh || !material) continue;
+    const Transform& t = renderer->GetTransform();
+    const Matrix4& model = t.LocalToWorldMatrix();
+    Vector3 position{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
+    MeshDraw draw{renderer->mesh.get(), material, model, renderer->GetBlendShapeWeight(0) / 100.0f,
+                  Vector3::Dot(position - camera.position, camera.forward)};
+    (material->transparent ? _list.transparent : _list.opaque).push_back(draw);
+    if (renderer->blobShadowRadius > 0.0f) CollectShadow(*renderer);
+  }
+  // Far to near, so that nearer glass covers farther glass.
+  std::sort(_list.transparent.begin(), _list.transparent.end(),
+            [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+  // Grouping by mesh and material saves the backend state changes.
+  std::sort(_list.opaque.begin(), _list.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.mesh != b.mesh ? a.mesh < b.mesh : a.material < b.material;
+  });
+}
+
+const DrawList& RenderSystem::BuildDrawList() {
+  _list.Clear();
+  _list.settings = _settings;
+  _list.screenSize = _world.GetInput().ScreenSize();
+  _screenPainter.SetScreenSize(
+      {static_cast<float>(_list.screenSize.x), static_cast<float>(_list.screenSize.y)});
+  if (Camera* camera = MainCamera()) {
+    _list.hasCamera = true;
+    _list.camera = camera->View();
+    CollectMeshes(_list.camera);
+    for (WorldSpriteSource* source : _spriteSources) source->EmitSprites(_list.world, _list.camera);
+  }
+  for (const OrderedDrawer& d : _screenDrawers) d.drawer->DrawScreen(_screenPainter);
+  return _list;
+}
+
+void RenderSystem::Render() {
+  if (!_backend) return;
+  _backend->Draw(BuildDrawList());
+  if (_captureRequested) {
+    _captureRequested = false;
+    _backend->ReadPixels(_captured);
+  }
+}
+
+}  // namespace engine
