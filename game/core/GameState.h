@@ -15,10 +15,4 @@ enum class GameState : int32_t {
   SimulationInGame = 6,
 };
 
-// When a component initializes.
-enum class InitType : int32_t { Awake = 0, Enable = 1, Start = 2, Manually = 3 };
-
-// In which tick a component updates.
-enum class UpdateType : int32_t { Empty = -1, Normal = 0, Fixed = 1, Late = 2 };
-
 }  // namespace TolvekCore::Utility
