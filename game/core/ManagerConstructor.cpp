@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/flow/GameManager.h"
 
@@ -10,12 +11,18 @@ namespace TolvekCore::Managers {
 
 using Helpers::Singleton;
 
+namespace {
+constexpr int kTweenCapacity = 1000;
+constexpr int kSequenceCapacity = 500;
+}  // namespace
+
 void ManagerConstructor::Awake() {
   Singleton::Remove<ManagerConstructor>();
   (void)Singleton::Get<ManagerConstructor>();
   ReactiveSystem::ReactiveMessageHelper::ClearSubs();
   // The broker has just dropped every subscription: the handles need no disposing.
   ReactiveSystem::ReactiveMessageHelper::LevelDisposableList().clear();
+  engine::TweenSystem::Install(GetWorld()).SetCapacity(kTweenCapacity, kSequenceCapacity);
 
   CreateAndInitializeManager(managerContainer->InitializeInitialManagers(),
                              _initializeInitialManagerList, atSceneInitializeInitialManagerList);

@@ -1,5 +1,6 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 
+#include "engine/tween/TweenSystem.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
@@ -31,6 +32,7 @@ void LevelManagerEventBindings::BeforeLevelLoad() {
   Singleton::Remove<Level>();
   ReactiveSystem::ReactiveMessageHelper::EndLevelSubscriptions();
   Helpers::TolvekObjectHelper::ClearAll();
+  engine::TweenSystem::Current().KillAll(false);
 }
 
 void LevelManagerEventBindings::DestroyedLevel() {

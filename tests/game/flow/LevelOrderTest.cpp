@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/time/Random.h"
+#include "engine/tween/TweenSystem.h"
 #include "tests/game/support/FlowScene.h"
 #include "tests/game/support/TraceRecorder.h"
 
@@ -118,6 +119,21 @@ TEST(LevelOrder, LoadReplacesTheLevelAndReturnsTheStateToInit) {
   EXPECT_EQ(scene.world.FindFirstObjectOfType<TolvekGame::InGame::Level>()->GetGameObject().Name(),
             "Level1");
   EXPECT_NE(FlowScene::Levels().CurrentLevel(), first);
+}
+
+TEST(LevelOrder, LoadKillsRunningTweensWithoutCompletingThem) {
+  FlowScene scene(LevelOrder{.ordered = 2});
+  scene.Boot();
+  EXPECT_GE(engine::TweenSystem::Current().TweenCapacity(), 1000);
+  EXPECT_GE(engine::TweenSystem::Current().SequenceCapacity(), 500);
+  float value = 0.0f;
+  engine::TweenSystem::Current().To(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; });
+  scene.RunFrames(2);
+  const float before = value;
+  FlowScene::Levels().LoadLevel(1);
+  scene.RunFrames(120);
+  EXPECT_GT(before, 0.0f);
+  EXPECT_EQ(value, before);
 }
 
 }  // namespace
