@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace TolvekCore::Utility {
 
@@ -14,5 +15,8 @@ enum class GameState : int32_t {
   Store = 5,
   SimulationInGame = 6,
 };
+
+// The state's name ("InGame"), or its number for a value that names no state.
+std::string GameStateName(GameState state);
 
 }  // namespace TolvekCore::Utility
