@@ -26,7 +26,7 @@ bool ParseScreen(std::string_view text, engine::Vector2Int& out) {
 const char* Usage() {
   return "usage: swerveshot [--headless] [--frames N] [--seed S] [--screen WxH]\n"
          "                  [--scene NAME] [--input FILE] [--record FILE] [--log]\n"
-         "                  [--screenshot FILE]\n"
+         "                  [--screenshot FILE] [--data-dir DIR]\n"
          "  --screenshot writes a PNG of the last frame (--frames N, 1 when not given); headless,\n"
          "  it renders off-screen.\n";
 }
@@ -63,6 +63,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     } else if (arg == "--screenshot") {
       ok = value(v) && !v.empty();
       o.screenshotPath = v;
+    } else if (arg == "--data-dir") {
+      ok = value(v) && !v.empty();
+      o.dataDir = v;
     } else if (arg == "--record") {
       ok = value(v);
       o.recordPath = v;

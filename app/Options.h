@@ -17,6 +17,7 @@ struct Options {
   std::string scene = "Sample";
   std::string inputScript;  // replayed by the headless platform
   std::string recordPath;   // where to write this run's input
+  std::string dataDir;      // empty: chosen from the environment
   bool log = false;
   std::string screenshotPath;  // a PNG of the last frame
 };

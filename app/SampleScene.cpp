@@ -14,6 +14,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 
 namespace app {
 
@@ -56,7 +57,15 @@ class FitTitle final : public engine::Component {
 
 class Heartbeat final : public engine::Component {
  public:
-  void Start() override { StartRoutine(Beat()); }
+  void Start() override {
+    // Counts the launches in the preference store, which must survive a restart (or a reload).
+    engine::PreferenceStore& preferences = engine::Preferences();
+    int launch = preferences.GetInt("SampleLaunches") + 1;
+    preferences.SetInt("SampleLaunches", launch);
+    preferences.Save();
+    engine::Log::Info("Sample", "launch " + std::to_string(launch));
+    StartRoutine(Beat());
+  }
   engine::Transform* runner = nullptr;
 
  private:

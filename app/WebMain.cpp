@@ -7,16 +7,48 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/WebPlatform.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/time/Random.h"
 
 // Lets the page (and the browser tests) see how many frames have run.
 EM_JS(void, PublishFrameCount, (int frames), { Module.swerveshotFrames = frames; });
 
+// Copies the data folder to browser storage; writes that come while a copy runs are covered by
+// one more copy after it. `Module.swerveshotPersisted` counts the finished copies.
+EM_JS(void, PersistDataFolder, (), {
+  if (Module.swerveshotPersisting) {
+    Module.swerveshotPersistAgain = true;
+    return;
+  }
+  Module.swerveshotPersisting = true;
+  FS.syncfs(
+      false, function done(error) {
+        if (error) console.error('Data: cannot write browser storage: ' + error);
+        if (Module.swerveshotPersistAgain) {
+          Module.swerveshotPersistAgain = false;
+          FS.syncfs(false, done);
+          return;
+        }
+        Module.swerveshotPersisting = false;
+        Module.swerveshotPersisted = (Module.swerveshotPersisted || 0) + 1;
+      });
+});
+
 int main() {
   engine::Log::SetEnabled(true);
   engine::Random::Shared().InitState(1);
+  engine::DataFolder::SetPath("/data");  // mounted on browser storage by web/storage.js
+  engine::AtomicFile::SetCommitObserver([](const std::string&) { PersistDataFolder(); });
   static engine::WebPlatform platform("#canvas");
   static engine::World world;
+  std::string error;
+  std::unique_ptr<engine::RenderBackend> renderer;
+  if (platform.HasGraphics()) renderer = engine::GlRenderer::Create(platform, &error);
+  if (!renderer) engine::Log::Error("Web", "no renderer: " + error);
+  world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
   app::RegisterSampleScene(world);
   world.LoadSceneNow("Sample");
   platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };

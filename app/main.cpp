@@ -12,6 +12,7 @@
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/time/Random.h"
 #ifdef SWERVESHOT_DESKTOP_GL
 #include "engine/platform/EglOffscreenPlatform.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::Log::SetEnabled(options->log);
+  if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
   engine::Random::Shared().InitState(options->seed);
   if (!options->screenshotPath.empty() && options->frames < 0) options->frames = 1;
   if (!options->screenshotPath.empty() && options->frames == 0) {

@@ -130,6 +130,17 @@ void Frame(void* arg) {
 WebPlatform::WebPlatform(const char* canvasSelector) : _canvas(canvasSelector) {
   _queued.reserve(64);
   ResizeToPage();
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.antialias = EM_TRUE;
+  attributes.depth = EM_TRUE;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(_canvas, &attributes);
+  if (context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS) {
+    _context = static_cast<int>(context);
+  }
   emscripten_set_touchstart_callback(_canvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(_canvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchend_callback(_canvas, this, EM_TRUE, OnTouch);

@@ -21,6 +21,8 @@ class WebPlatform final : public Platform {
   void CollectInput(int64_t frame, std::vector<InputEvent>& events) override;
   float NextFrameDelta() override { return _time.NextFrameDelta(); }
   bool QuitRequested() const override { return _quit; }
+  // A WebGL 2 context on the canvas, current from construction; none if the browser refused.
+  bool HasGraphics() const override { return _context > 0; }
 
   // Called with false when the page is hidden and true when it is shown again; with false and
   // then `onQuit` when the page unloads.
@@ -41,6 +43,7 @@ class WebPlatform final : public Platform {
 
  private:
   const char* _canvas;
+  int _context = 0;
   Vector2Int _screen{1080, 1920};
   double _pixelRatio = 1.0;
   RealTimeSource _time;

@@ -76,6 +76,10 @@ World::ConstructionScope::~ConstructionScope() {
   if (--_world._constructionDepth == 0) _world.EndConstruction();
 }
 
+void World::ConstructionScope::Discard(GameObject& root) {
+  _world.DestroyNow(root);
+}
+
 void World::EndConstruction() {
   std::vector<Handle<GameObject>> built;
   built.swap(_constructed);

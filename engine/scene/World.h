@@ -67,6 +67,9 @@ class World {
     ~ConstructionScope();
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
+    // Deletes at once a tree built inside this scope, before any of its components awoke, so
+    // that a build which failed half-way leaves nothing behind.
+    void Discard(GameObject& root);
 
    private:
     World& _world;

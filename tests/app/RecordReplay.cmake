@@ -1,4 +1,5 @@
 execute_process(COMMAND ${PROGRAM} --headless --frames 20 --input ${SCRIPT} --record ${OUTPUT}
+                        --data-dir ${DATA}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "run failed: ${result}")

@@ -4,6 +4,7 @@
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
+import { decodePng } from './png.mjs';
 
 function fail(message) {
   console.error(`browser test: ${message}`);
@@ -61,7 +62,22 @@ try {
   if (screen[0] !== Math.round(box.width * 2) || screen[1] !== Math.round(box.height * 2)) {
     fail(`canvas is ${screen} pixels, expected the page size times the pixel ratio`);
   }
+  // The sample as the phone shows it: sky-blue behind, the violet road across the bottom.
+  const picture = decodePng(await page.locator('#canvas').screenshot());
+  const sky = picture.at(0.01, 0.01);
+  const road = picture.at(0.28, 0.97);
+  if (!(sky.b > 0.8 && sky.b > sky.r)) fail(`the sky is ${JSON.stringify(sky)}`);
+  if (!(road.b > road.r && road.r > road.g && road.b > 0.5)) fail(`the road is ${JSON.stringify(road)}`);
   if (lines.some((l) => l.startsWith('page error'))) fail(lines.join('\n'));
+
+  // The sample counts its launches in the preference store: once the store has reached browser
+  // storage, a reload must read the count back.
+  if (!lines.some((l) => /launch 1$/.test(l))) fail(`no first launch:\n${lines.join('\n')}`);
+  await page.waitForFunction(() => (window.Module.swerveshotPersisted ?? 0) > 0);
+  lines.length = 0;
+  await page.reload();
+  await page.waitForFunction(() => (window.Module?.swerveshotFrames ?? 0) > 0, null, { timeout: 30000 });
+  if (!lines.some((l) => /launch 2$/.test(l))) fail(`the reload lost the saved count:\n${lines.join('\n')}`);
   if (heldReports === 0) fail(`no report saw the held finger:\n${lines.join('\n')}`);
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
               `${heldReports} reports with the finger down`);

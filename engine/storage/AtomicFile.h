@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes for stored data.
+//
+// A write goes to a temporary file in the same folder, is flushed to the disk, and is renamed
+// over the target; before that the target's previous contents are kept as `<path>.bak`. At every
+// moment the target holds either the old or the new contents in full.
+#include <string>
+#include <string_view>
+
+namespace engine::AtomicFile {
+
+enum class ReadResult { Ok, Missing, Unreadable };
+
+ReadResult Read(const std::string& path, std::string& contents);
+
+bool Write(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
+// The two halves of Write, apart so that tests can stop between them as a crash would.
+bool WriteTemporary(const std::string& path, std::string_view contents, std::string* error);
+bool ReplaceWithTemporary(const std::string& path, std::string* error);
+
+std::string BackupPath(const std::string& path);
+std::string TemporaryPath(const std::string& path);
+
+// Renames a file that could not be used to `<path>.corrupt-YYYYMMDD-HHMMSS` (with a counter if
+// that exists), so that it is never overwritten or lost. Returns the new name, or empty.
+std::string MoveAside(const std::string& path);
+
+// Called with the path after every change that Write or MoveAside made to the stored files; the
+// web build copies the data folder to browser storage from here. Null: nobody listens.
+using CommitObserver = void (*)(const std::string& path);
+void SetCommitObserver(CommitObserver observer);
+
+}  // namespace engine::AtomicFile

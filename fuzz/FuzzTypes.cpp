@@ -1,0 +1,7 @@
+#include "fuzz/FuzzTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace {
+const bool registered = engine::RegisterComponent<fuzz::Node>("Node");
+}  // namespace
