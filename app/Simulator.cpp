@@ -1,7 +1,6 @@
 #include "app/Simulator.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 #include "app/SimTrace.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
@@ -21,8 +22,6 @@
 #include "game/flow/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/RecordFile.h"
-#include "game/flow/SaveRecordFormat.h"
 #include "game/flow/StartupScenes.h"
 
 namespace app {
@@ -106,8 +105,8 @@ class Simulation {
     summary["levelsEnded"] = _levelsEnded;
     auto* game = Singleton::Get<GameManager>();
     if (game) {
-      std::string core = TolvekCore::Managers::SaveRecordFormat::Write(*game->GetCoreSaveData());
-      summary["core"] = ordered_json::parse(core.begin() + 3, core.end());  // after the mark
+      engine::FieldContext context{false, nullptr, nullptr};
+      summary["core"] = engine::WriteValue(*game->GetCoreSaveData(), context);
     } else {
       summary["core"] = nullptr;
     }
@@ -229,9 +228,8 @@ int RunSimulator(int argc, char** argv) {
     return 2;
   }
   if (!options->dataDir.empty()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(options->dataDir, ignored);
-    TolvekCore::Managers::RecordFile::PersistentDataFolder() = options->dataDir;
+    if (!engine::DataFolder::Ensure(options->dataDir, &error)) return Fail(error, 2);
+    engine::DataFolder::SetPath(options->dataDir);
   }
   engine::Random::Shared().InitState(options->seed);
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 #include "game/flow/GameScene.h"
-#include "game/flow/RecordFile.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void BM_BootToFirstLevelFrame(benchmark::State& state) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "swerveshot-bench-boot";
   std::filesystem::create_directories(folder);
-  TolvekCore::Managers::RecordFile::PersistentDataFolder() = folder.string();
+  engine::DataFolder::SetPath(folder.string());
   for (auto _ : state) {
     engine::World world;
     TolvekGame::RegisterGameScene(world, TolvekGame::DefaultGameSceneSetup());

@@ -1,12 +1,16 @@
 #pragma once
-// Reads and writes one save record at one path of the persistent data folder.
+// Reads and writes one save record at one path of the persistent data folder, through the
+// engine's record storage: atomic writes that keep the previous file as a backup, and a file that
+// does not parse moved aside (its backup used if that parses, else the defaults, with one
+// warning).
 #include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveRecord.h"
 #include "game/core/TraceSink.h"
-#include "game/flow/RecordFile.h"
-#include "game/flow/SaveRecordFormat.h"
 
 namespace TolvekCore::Managers {
 
@@ -14,41 +18,33 @@ class LocalDiskSaveManager {
  public:
   explicit LocalDiskSaveManager(std::string path) : _path(std::move(path)) {}
 
-  std::string GetInGameSaveDataPath() const { return RecordFile::PersistentDataFolder() + _path; }
+  std::string GetInGameSaveDataPath() const { return engine::DataFolder::Path() + _path; }
 
-  // Nothing when there is no file. A file that does not parse is moved aside with one warning and
-  // its backup is used if that parses; otherwise nothing, so the caller starts from defaults.
+  // Nothing when there is no file.
   template <typename T>
-  std::optional<T> Load() const;
+  std::optional<T> Load() const {
+    T record;
+    if (engine::LoadRecord(GetInGameSaveDataPath(), record) == engine::RecordLoad::Missing) {
+      return std::nullopt;
+    }
+    if constexpr (requires { record.KeepValidValues(); }) record.KeepValidValues();
+    return record;
+  }
 
   template <typename T>
-  void Save(const T& data) const;
+  void Save(const T& data) const {
+    const std::string text = engine::RecordToText(data);
+    std::string error;
+    if (!engine::AtomicFile::Write(GetInGameSaveDataPath(), text, &error)) {
+      engine::Log::Error("Save", error);
+    }
+    if (Diagnostics::TraceSink* sink = Diagnostics::CurrentTraceSink()) {
+      sink->RecordWritten(_path, text);
+    }
+  }
 
  private:
   std::string _path;
 };
-
-template <typename T>
-std::optional<T> LocalDiskSaveManager::Load() const {
-  const std::string path = GetInGameSaveDataPath();
-  std::optional<std::string> text = RecordFile::ReadWhole(path);
-  if (!text) return std::nullopt;
-  if (std::optional<T> record = SaveRecordFormat::Parse<T>(*text)) return record;
-  const std::string aside = RecordFile::MoveAside(path);
-  std::optional<std::string> backup = RecordFile::ReadWhole(RecordFile::BackupPath(path));
-  std::optional<T> restored = backup ? SaveRecordFormat::Parse<T>(*backup) : std::nullopt;
-  engine::Log::Warning("Save", path + " could not be read; moved to " + aside +
-                                   (restored ? ", using its backup" : ", starting from defaults"));
-  return restored;
-}
-
-template <typename T>
-void LocalDiskSaveManager::Save(const T& data) const {
-  const std::string text = SaveRecordFormat::Write(data);
-  const std::string path = GetInGameSaveDataPath();
-  if (!RecordFile::WriteWhole(path, text)) engine::Log::Error("Save", "cannot write " + path);
-  if (Diagnostics::TraceSink* sink = Diagnostics::CurrentTraceSink())
-    sink->RecordWritten(_path, text);
-}
 
 }  // namespace TolvekCore::Managers

@@ -1,5 +1,8 @@
 #include "game/flow/SaveRecords.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace TolvekCore::Managers {
 
 void CoreSaveData::ResetValues() {
@@ -9,6 +12,33 @@ void CoreSaveData::ResetValues() {
   LevelNumber = 0;
   LevelIndex = 0;
   IsRandom = false;
+}
+
+void CoreSaveData::KeepValidValues() {
+  LevelNumber = std::max(LevelNumber, 0);
+  LevelEndCompleteCount = std::max(LevelEndCompleteCount, 0);
+}
+
+namespace {
+
+template <typename T, typename KeyOf>
+void KeepFirstOfEachKey(std::vector<T>& list, KeyOf keyOf) {
+  std::unordered_set<std::string> seen;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const T& entry) { return !seen.insert(keyOf(entry)).second; }),
+             list.end());
+}
+
+}  // namespace
+
+void UpgradeSaveData::KeepValidValues() {
+  using TolvekGame::InGame::UpgradeSystem::StringToInt;
+  using TolvekGame::InGame::UpgradeSystem::UpgradeSave;
+  KeepFirstOfEachKey(UpgradeList, [](const UpgradeSave& e) { return e.UpgradeKey; });
+  KeepFirstOfEachKey(UpgradeButtonSaveList, [](const StringToInt& e) { return e.Key; });
+  KeepFirstOfEachKey(BulletPowerDamageSaveList, [](const StringToInt& e) { return e.Key; });
+  for (UpgradeSave& entry : UpgradeList) entry.UpgradeLevel = std::max(entry.UpgradeLevel, 0);
+  LastUpgradedTapeIndex = std::max(LastUpgradedTapeIndex, 0);
 }
 
 int32_t UpgradeSaveData::GetBulletPowerDamageLevel(const std::string& id) const {

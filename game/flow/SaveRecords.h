@@ -1,6 +1,7 @@
 #pragma once
 // The player's saved progress: five plain records, one file each. The game manager owns them for
-// the process; other systems change them in place and then ask it to save.
+// the process; other systems change them in place and then ask it to save. Each record's Fields
+// lists what its file holds, in order; the rest (the queue) lives in memory only.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -11,6 +12,12 @@ namespace TolvekGame::InGame::UpgradeSystem {
 struct UpgradeSave {
   std::string UpgradeKey;
   int32_t UpgradeLevel = 0;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("UpgradeKey", UpgradeKey);
+    v("UpgradeLevel", UpgradeLevel);
+  }
 };
 
 struct StringToInt {
@@ -18,6 +25,12 @@ struct StringToInt {
   StringToInt(std::string key, int32_t value) : Key(std::move(key)), Value(value) {}
   std::string Key;
   int32_t Value = 0;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("Key", Key);
+    v("Value", Value);
+  }
 };
 
 }  // namespace TolvekGame::InGame::UpgradeSystem
@@ -38,6 +51,18 @@ struct CoreSaveData : BaseSaveData {
   void ResetValues();
   void SetIsRandom(bool isRandom) { IsRandom = isRandom; }
   void SetPreviousLevelList(const std::deque<int32_t>& queue) { PreviousLevelIndexList = queue; }
+  // A saved file is outside input: counts below 0 become 0.
+  void KeepValidValues();
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("LevelNumber", LevelNumber);
+    v("LevelIndex", LevelIndex);
+    v("IsRandom", IsRandom);
+    v("HighDistance", HighDistance);
+    v("LevelEndCompleteCount", LevelEndCompleteCount);
+    v("Score", Score);
+  }
 };
 
 struct UpgradeSaveData : BaseSaveData {
@@ -51,6 +76,19 @@ struct UpgradeSaveData : BaseSaveData {
   int32_t GetBulletPowerDamageLevel(const std::string& id) const;
   void SetBulletPowerDamageLevel(const std::string& id, int32_t level);
   bool HasSkipRewarded() const { return false; }
+  // A saved file is outside input: levels below 0 become 0, and a key repeated in a keyed list
+  // keeps its first entry.
+  void KeepValidValues();
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("UpgradeList", UpgradeList);
+    v("UpgradeButtonSaveList", UpgradeButtonSaveList);
+    v("ArrowLevel", ArrowLevel);
+    v("BulletPowerDamageLevel", BulletPowerDamageLevel);
+    v("LastUpgradedTapeIndex", LastUpgradedTapeIndex);
+    v("BulletPowerDamageSaveList", BulletPowerDamageSaveList);
+  }
 };
 
 struct StoreSaveData : BaseSaveData {
@@ -59,13 +97,28 @@ struct StoreSaveData : BaseSaveData {
   std::vector<std::string> AccessoryList;
   std::string CurrentAccessory;
   int32_t LastUnlockedCosmeticLevel = 0;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("CostumeList", CostumeList);
+    v("CurrentCostume", CurrentCostume);
+    v("AccessoryList", AccessoryList);
+    v("CurrentAccessory", CurrentAccessory);
+    v("LastUnlockedCosmeticLevel", LastUnlockedCosmeticLevel);
+  }
 };
 
 // Its list's elements are not a stored element record: the file holds an empty object.
 struct ZoneSaveData : BaseSaveData {
   std::vector<ZoneSaveData> ZoneSaveDataList;
+
+  template <typename Visitor>
+  void Fields(Visitor&) {}
 };
 
-struct RemoteSaveData : BaseSaveData {};
+struct RemoteSaveData : BaseSaveData {
+  template <typename Visitor>
+  void Fields(Visitor&) {}
+};
 
 }  // namespace TolvekCore::Managers

@@ -152,7 +152,13 @@ TEST_F(Simulator, ACorruptCoreFileDoesNotStopTheBoot) {
   SimRun run = Sim("--tap --win-after 0.5 --until win");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Levels(), std::vector<std::string>{"levelList 0"});
-  EXPECT_EQ(ReadFile(folder.File("data/CoreSaveFile.tolvek.corrupt")), "{\"LevelIndex\":");
+  bool movedAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File("data"))) {
+    if (entry.path().filename().string().rfind("CoreSaveFile.tolvek.corrupt-", 0) == 0) {
+      movedAside = ReadFile(entry.path().string()) == "{\"LevelIndex\":";
+    }
+  }
+  EXPECT_TRUE(movedAside);
   EXPECT_EQ(CoreFile()["LevelNumber"], 1);
 }
 

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/flow/RecordFile.h"
-#include "game/flow/SavePathHelper.h"
-#include "game/flow/SaveRecordFormat.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveRecord.h"
 #include "tests/game/support/FlowScene.h"
 #include "tests/game/support/TraceRecorder.h"
 
@@ -24,7 +23,19 @@ const Lines kAllFiveSaved{"save /CoreSaveFile.tolvek", "save /UpgradeSaveFile.to
                           "save /RemoteSaveFile.tolvek"};
 
 std::string Read(const std::string& path) {
-  return RecordFile::ReadWhole(path).value_or("<missing>");
+  std::string text;
+  if (engine::AtomicFile::Read(path, text) != engine::AtomicFile::ReadResult::Ok)
+    return "<missing>";
+  return text;
+}
+
+// The file an unreadable save file was moved aside to (its name carries the time).
+std::string MovedAside(const game_testing::TempFolder& data, const std::string& name) {
+  for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(name + ".corrupt-", 0) == 0) return entry.path().string();
+  }
+  return "<none>";
 }
 
 void Write(const std::string& path, const std::string& text) {
@@ -36,8 +47,7 @@ TEST(GameManager, FirstRunCreatesAllFiveFilesWithDefaults) {
   TraceRecorder trace;
   scene.Boot();
   EXPECT_EQ(trace.Starting("save"), kAllFiveSaved);
-  EXPECT_EQ(Read(scene.Data().File("CoreSaveFile.tolvek")),
-            SaveRecordFormat::Write(CoreSaveData{}));
+  EXPECT_EQ(Read(scene.Data().File("CoreSaveFile.tolvek")), engine::RecordToText(CoreSaveData{}));
   for (const char* name : {"UpgradeSaveFile.tolvek", "StoreSaveFile.tolvek", "ZoneSaveFile.tolvek",
                            "RemoteSaveFile.tolvek"}) {
     EXPECT_TRUE(std::filesystem::exists(scene.Data().File(name))) << name;
@@ -50,7 +60,7 @@ TEST(GameManager, SavedProgressIsLoadedAtBoot) {
   saved.LevelIndex = 2;
   saved.LevelNumber = 7;
   saved.Score = 40;
-  Write(scene.Data().File("CoreSaveFile.tolvek"), SaveRecordFormat::Write(saved));
+  Write(scene.Data().File("CoreSaveFile.tolvek"), engine::RecordToText(saved));
   TraceRecorder trace;
   scene.Boot();
   EXPECT_EQ(FlowScene::Game().GetCoreSaveData()->LevelNumber, 7);
@@ -63,7 +73,7 @@ TEST(GameManager, CorruptCoreFileIsMovedAsideAndTheBootGoesOnFromItsBackup) {
   const std::string core = scene.Data().File("CoreSaveFile.tolvek");
   CoreSaveData backup;
   backup.LevelNumber = 3;
-  Write(RecordFile::BackupPath(core), SaveRecordFormat::Write(backup));
+  Write(engine::AtomicFile::BackupPath(core), engine::RecordToText(backup));
   Write(core, "{\"LevelNumber\":");
   std::vector<std::string> warnings;
   engine::Log::SetEnabled(true);
@@ -75,8 +85,8 @@ TEST(GameManager, CorruptCoreFileIsMovedAsideAndTheBootGoesOnFromItsBackup) {
   engine::Log::SetEnabled(false);
   EXPECT_EQ(FlowScene::Game().GetCoreSaveData()->LevelNumber, 3);
   EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(Read(core + ".corrupt"), "{\"LevelNumber\":");
-  EXPECT_EQ(Read(core), SaveRecordFormat::Write(backup));
+  EXPECT_EQ(Read(MovedAside(scene.Data(), "CoreSaveFile.tolvek")), "{\"LevelNumber\":");
+  EXPECT_EQ(Read(core), engine::RecordToText(backup));
 }
 
 TEST(GameManager, CorruptCoreFileWithoutABackupStartsFromDefaults) {
@@ -85,8 +95,8 @@ TEST(GameManager, CorruptCoreFileWithoutABackupStartsFromDefaults) {
   Write(core, "garbage");
   scene.Boot();
   EXPECT_EQ(FlowScene::Game().GetCoreSaveData()->LevelNumber, 0);
-  EXPECT_EQ(Read(core + ".corrupt"), "garbage");
-  EXPECT_EQ(Read(core), SaveRecordFormat::Write(CoreSaveData{}));
+  EXPECT_EQ(Read(MovedAside(scene.Data(), "CoreSaveFile.tolvek")), "garbage");
+  EXPECT_EQ(Read(core), engine::RecordToText(CoreSaveData{}));
 }
 
 TEST(GameManager, WinRunsItsEventsAndSavesInOrderAndAdvancesTheLevel) {

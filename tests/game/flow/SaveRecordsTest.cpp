@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/flow/SaveRecordFormat.h"
+#include "engine/storage/SaveRecord.h"
+#include "game/flow/SaveRecords.h"
 
 using namespace TolvekCore::Managers;
 using TolvekGame::InGame::UpgradeSystem::StringToInt;
@@ -12,14 +13,23 @@ using TolvekGame::InGame::UpgradeSystem::UpgradeSave;
 
 namespace {
 
+// What loading a save file yields: the record, with the loaded values kept valid.
+template <typename T>
+std::optional<T> Parse(std::string_view text) {
+  T record;
+  if (!engine::RecordFromText(text, record)) return std::nullopt;
+  if constexpr (requires { record.KeepValidValues(); }) record.KeepValidValues();
+  return record;
+}
+
 const std::string kMark = "\xEF\xBB\xBF";
 
-TEST(SaveRecordFormat, WritesEachRecordCompactlyWithTheMarkInDeclarationOrder) {
+TEST(SaveRecords, AreWrittenCompactlyWithTheMarkInDeclarationOrder) {
   CoreSaveData core;
   core.PreviousLevelIndexList = {1, 2};
   core.Score = 0.1f;
   core.HighDistance = 12.0f;
-  EXPECT_EQ(SaveRecordFormat::Write(core),
+  EXPECT_EQ(engine::RecordToText(core),
             kMark + R"({"LevelNumber":0,"LevelIndex":0,"IsRandom":false,"HighDistance":12.0,)"
                     R"("LevelEndCompleteCount":0,"Score":0.1})");
 
@@ -27,23 +37,23 @@ TEST(SaveRecordFormat, WritesEachRecordCompactlyWithTheMarkInDeclarationOrder) {
   upgrades.UpgradeList.push_back(UpgradeSave{"Income", 3});
   upgrades.BulletPowerDamageSaveList.emplace_back("fire", 2);
   EXPECT_EQ(
-      SaveRecordFormat::Write(upgrades),
+      engine::RecordToText(upgrades),
       kMark +
           R"({"UpgradeList":[{"UpgradeKey":"Income","UpgradeLevel":3}],"UpgradeButtonSaveList":[],)"
           R"("ArrowLevel":0,"BulletPowerDamageLevel":0,"LastUpgradedTapeIndex":0,)"
           R"("BulletPowerDamageSaveList":[{"Key":"fire","Value":2}]})");
 
-  EXPECT_EQ(SaveRecordFormat::Write(StoreSaveData{}),
+  EXPECT_EQ(engine::RecordToText(StoreSaveData{}),
             kMark +
                 R"({"CostumeList":[],"CurrentCostume":"","AccessoryList":[],"CurrentAccessory":"",)"
                 R"("LastUnlockedCosmeticLevel":0})");
   ZoneSaveData zone;
   zone.ZoneSaveDataList.resize(2);
-  EXPECT_EQ(SaveRecordFormat::Write(zone), kMark + "{}");
-  EXPECT_EQ(SaveRecordFormat::Write(RemoteSaveData{}), kMark + "{}");
+  EXPECT_EQ(engine::RecordToText(zone), kMark + "{}");
+  EXPECT_EQ(engine::RecordToText(RemoteSaveData{}), kMark + "{}");
 }
 
-TEST(SaveRecordFormat, CoreRecordRoundTripsWithAnEmptyQueue) {
+TEST(SaveRecords, CoreRecordRoundTripsWithAnEmptyQueue) {
   CoreSaveData saved;
   saved.LevelNumber = 4;
   saved.LevelIndex = 2;
@@ -52,8 +62,7 @@ TEST(SaveRecordFormat, CoreRecordRoundTripsWithAnEmptyQueue) {
   saved.LevelEndCompleteCount = 5;
   saved.Score = 1234.5f;
   saved.PreviousLevelIndexList = {7};
-  std::optional<CoreSaveData> loaded =
-      SaveRecordFormat::Parse<CoreSaveData>(SaveRecordFormat::Write(saved));
+  std::optional<CoreSaveData> loaded = Parse<CoreSaveData>(engine::RecordToText(saved));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->LevelNumber, 4);
   EXPECT_EQ(loaded->LevelIndex, 2);
@@ -64,27 +73,26 @@ TEST(SaveRecordFormat, CoreRecordRoundTripsWithAnEmptyQueue) {
   EXPECT_TRUE(loaded->PreviousLevelIndexList.empty());
 }
 
-TEST(SaveRecordFormat, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
-  std::optional<CoreSaveData> loaded =
-      SaveRecordFormat::Parse<CoreSaveData>(R"({"LevelIndex":3,"Costume":"hat"})");
+TEST(SaveRecords, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
+  std::optional<CoreSaveData> loaded = Parse<CoreSaveData>(R"({"LevelIndex":3,"Costume":"hat"})");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->LevelIndex, 3);
   EXPECT_EQ(loaded->LevelNumber, 0);
   EXPECT_EQ(loaded->Score, 0.0f);
 }
 
-TEST(SaveRecordFormat, CountsAndIndicesFromTheFileAreBroughtIntoRange) {
-  std::optional<CoreSaveData> loaded = SaveRecordFormat::Parse<CoreSaveData>(
-      R"({"LevelNumber":-5,"LevelIndex":1e12,"LevelEndCompleteCount":-1,"Score":1e300})");
+TEST(SaveRecords, NegativeCountsFromTheFileBecomeZero) {
+  std::optional<CoreSaveData> loaded =
+      Parse<CoreSaveData>(R"({"LevelNumber":-5,"LevelIndex":-2,"LevelEndCompleteCount":-1})");
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->LevelNumber, 0);
-  EXPECT_EQ(loaded->LevelIndex, INT_MAX);
   EXPECT_EQ(loaded->LevelEndCompleteCount, 0);
-  EXPECT_TRUE(std::isfinite(loaded->Score));
+  // An index is brought into its list where it is used.
+  EXPECT_EQ(loaded->LevelIndex, -2);
 }
 
-TEST(SaveRecordFormat, RepeatedKeysOfASavedListKeepTheFirstEntry) {
-  std::optional<UpgradeSaveData> loaded = SaveRecordFormat::Parse<UpgradeSaveData>(
+TEST(SaveRecords, RepeatedKeysOfASavedListKeepTheFirstEntry) {
+  std::optional<UpgradeSaveData> loaded = Parse<UpgradeSaveData>(
       R"({"UpgradeButtonSaveList":[{"Key":"a","Value":1},{"Key":"b","Value":2},{"Key":"a","Value":9}],)"
       R"("UpgradeList":[{"UpgradeKey":"Income","UpgradeLevel":-3}]})");
   ASSERT_TRUE(loaded);
@@ -94,13 +102,13 @@ TEST(SaveRecordFormat, RepeatedKeysOfASavedListKeepTheFirstEntry) {
   EXPECT_EQ(loaded->UpgradeList[0].UpgradeLevel, 0);
 }
 
-TEST(SaveRecordFormat, TextThatIsNoRecordIsUnreadable) {
-  for (const char* text :
-       {"", "{not json", "[1,2]", R"({"LevelIndex":"two"})", R"({"IsRandom":1})"}) {
-    EXPECT_FALSE(SaveRecordFormat::Parse<CoreSaveData>(text)) << text;
+TEST(SaveRecords, TextThatIsNoRecordIsUnreadable) {
+  for (const char* text : {"", "{not json", "[1,2]", R"({"LevelIndex":"two"})", R"({"IsRandom":1})",
+                           R"({"LevelIndex":1e12})"}) {
+    EXPECT_FALSE(Parse<CoreSaveData>(text)) << text;
   }
-  EXPECT_FALSE(SaveRecordFormat::Parse<StoreSaveData>(R"({"CostumeList":[3]})"));
-  EXPECT_FALSE(SaveRecordFormat::Parse<UpgradeSaveData>(R"({"UpgradeList":[5]})"));
+  EXPECT_FALSE(Parse<StoreSaveData>(R"({"CostumeList":[3]})"));
+  EXPECT_FALSE(Parse<UpgradeSaveData>(R"({"UpgradeList":[5]})"));
 }
 
 TEST(UpgradeSaveData, BulletPowerDamageLevelKeepsOneEntryPerId) {

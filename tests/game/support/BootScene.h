@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerConstructor.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/flow/RecordFile.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace game_testing {
@@ -19,7 +19,7 @@ class BootScene {
  public:
   explicit BootScene(std::shared_ptr<TolvekCore::Managers::ManagerContainer> container)
       : _container(std::move(container)) {
-    TolvekCore::Managers::RecordFile::PersistentDataFolder() = _data.Path();
+    engine::DataFolder::SetPath(_data.Path());
   }
 
   // Builds the scene; `addSceneManagers` may add managers to the constructor's at-scene lists.
