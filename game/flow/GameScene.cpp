@@ -6,10 +6,12 @@
 #include "game/core/bindings/GameManagerEventBindings.h"
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
+#include "game/core/bindings/SettingsManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/flow/SettingsManager.h"
 
 namespace TolvekGame {
 
@@ -43,14 +45,17 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.tutorialLevelCount = setup.tutorialLevelCount;
                                     m.previousLevelCount = setup.previousLevelCount;
                                   }),
-      Blueprint::Of<ScoreManager>("ScoreManager", [money, levelMoney](ScoreManager& m) {
-        m.gameScore = money;
-        m.levelScore = levelMoney;
-      })};
+      Blueprint::Of<ScoreManager>("ScoreManager",
+                                  [money, levelMoney](ScoreManager& m) {
+                                    m.gameScore = money;
+                                    m.levelScore = levelMoney;
+                                  }),
+      Blueprint::Of<SettingsManager>("SettingsManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {std::make_shared<GameManagerEventBindings>(),
                                      std::make_shared<LevelManagerEventBindings>(),
-                                     std::make_shared<ScoreManagerEventBindings>()};
+                                     std::make_shared<ScoreManagerEventBindings>(),
+                                     std::make_shared<SettingsManagerEventBindings>()};
   return container;
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/bindings/BindingsHelper.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/flow/SettingsManager.h"
 
 namespace TolvekCore {
 
@@ -26,6 +27,8 @@ void GameManagerEventBindings::BindEvents() {
 }
 
 void GameManagerEventBindings::GameInitialized() {
+  // The switches are read and passed on once the audio and haptic managers exist to take them.
+  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) settings->CloseWindow();
   if (auto* score = Singleton::Get<ScoreManager>()) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
   }
