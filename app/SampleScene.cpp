@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/SamplePanel.h"
+
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -174,6 +176,7 @@ void BuildSample(engine::World& w) {
   cameraObject->AddComponent<engine::CameraBrain>();
 
   w.CreateObject("Heartbeat")->AddComponent<Heartbeat>()->runner = &runner->GetTransform();
+  BuildSamplePanel(w);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace app {
 
 // The engine's sample until the game's own scene exists: a road of boxes, a capsule runner that
 // swerves down it with a blob shadow, tape rings that unroll, a number over a door and a line of
-// screen text, lit and fogged, seen through a virtual camera that follows the runner. A
-// heartbeat routine reports once a second of simulated time.
+// screen text, lit and fogged, seen through a virtual camera that follows the runner, and a UI
+// panel (SamplePanel.h). A heartbeat routine reports once a second of simulated time.
 void RegisterSampleScene(engine::World& world);
 
 // Where the sample puts things, for tests that look at its pictures.

@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/SampleScene.h"
 #include "app/Simulator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/NullPlatform.h"
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
   if (platform->HasGraphics() && !renderer) return Fail("cannot build the renderer: " + error);
   engine::RenderSystem& render =
       world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
+  // Headless runs stay silent (sources fall back to the null device); a window plays sound when
+  // the machine has a device.
+  if (!options->headless) {
+    world.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAudioBackend()));
+  }
   app::RegisterSampleScene(world);
   if (!world.LoadSceneNow(options->scene)) return 2;
 

@@ -10,13 +10,20 @@
 
 namespace bench {
 
-inline void MeasureWorldFrames(benchmark::State& state, engine::World& world, int objects,
-                               const std::string& perObjectCounter = "ns_per_object") {
+// `beforeFrame()` runs ahead of every frame, inside the measurement: what a host does between
+// frames, such as handing in the frame's input.
+template <typename BeforeFrame>
+void MeasureWorldFrames(benchmark::State& state, engine::World& world, int objects,
+                        const std::string& perObjectCounter, BeforeFrame beforeFrame) {
   constexpr float kFrame = 1.0f / 60.0f;
-  for (int i = 0; i < 3; ++i) world.RunFrame(kFrame);
+  for (int i = 0; i < 3; ++i) {
+    beforeFrame();
+    world.RunFrame(kFrame);
+  }
   uint64_t allocations = 0;
   for (auto _ : state) {
     AllocationScope frame;
+    beforeFrame();
     world.RunFrame(kFrame);
     allocations += frame.Count();
   }
@@ -24,6 +31,11 @@ inline void MeasureWorldFrames(benchmark::State& state, engine::World& world, in
   state.counters[perObjectCounter] = benchmark::Counter(
       frames * objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+}
+
+inline void MeasureWorldFrames(benchmark::State& state, engine::World& world, int objects,
+                               const std::string& perObjectCounter = "ns_per_object") {
+  MeasureWorldFrames(state, world, objects, perObjectCounter, [] {});
 }
 
 }  // namespace bench

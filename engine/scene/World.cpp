@@ -173,6 +173,7 @@ void World::Tick(Component::TickList list, void (Component::*hook)()) {
 
 void World::RunFrame(float unscaledDeltaSeconds) {
   _clock.BeginFrame(unscaledDeltaSeconds);
+  for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->ProcessInput(_input);
 
   const float step = _clock.FixedDeltaTime();
   _physicsAccumulator += _clock.DeltaTime();

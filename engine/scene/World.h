@@ -3,7 +3,7 @@
 // frame loop that drives them.
 //
 // One frame, in order:
-//   1. input (handed in by the host before RunFrame)
+//   1. input (handed in by the host before RunFrame), then each system's ProcessInput
 //   2. zero or more physics steps of fixed length: pending starts, physics-step ticks, routines
 //      waiting for a physics step, each system's PhysicsStep (integration, then callbacks)
 //   3. pending starts, frame ticks

@@ -1,0 +1,57 @@
+#pragma once
+// What the canvases draw: solid rectangles, filled shapes and text runs in screen pixels (x
+// right, y down from the top left), back to front. The list keeps its storage from frame to
+// frame; text runs point into their labels, so the list is valid until the labels change.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+enum class TextAnchor : uint8_t {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+enum class DrawKind : uint8_t {
+  Rect,     // `rect` filled with `color`
+  Polygon,  // a triangle fan around points[0], through points[1..pointCount-1]
+  Text,     // `text` laid out inside `rect`
+};
+
+struct DrawItem {
+  static constexpr size_t kMaxPoints = 7;
+
+  DrawKind kind = DrawKind::Rect;
+  Rect rect;
+  Color color;
+  std::array<Vector2, kMaxPoints> points{};
+  uint8_t pointCount = 0;
+  std::string_view text;
+  float fontSize = 0.0f;  // pixels
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+class DrawList {
+ public:
+  void Clear() { _items.clear(); }
+  void Add(const DrawItem& item) { _items.push_back(item); }
+  const std::vector<DrawItem>& Items() const { return _items; }
+
+ private:
+  std::vector<DrawItem> _items;
+};
+
+}  // namespace engine::ui
