@@ -1,6 +1,7 @@
 #include "game/flow/Level.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
@@ -40,8 +41,9 @@ void Level::Update() {
   }
 }
 
-bool Level::IsRaycastHittingUIObject(engine::Vector2 /*position*/) const {
-  return false;
+bool Level::IsRaycastHittingUIObject(engine::Vector2 position) const {
+  auto* ui = GetWorld().GetSystem<engine::ui::UISystem>();
+  return ui && ui->IsPointOverUI(position);
 }
 
 void Level::ApplyStaticMoney() {

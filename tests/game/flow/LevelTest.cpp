@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/messages/BonusMessages.h"
 #include "tests/game/support/FlowScene.h"
 #include "tests/game/support/TraceRecorder.h"
@@ -51,6 +54,21 @@ TEST(Level, FirstTapInInitStartsPlayOnce) {
   EXPECT_EQ(State(), GameState::InGame);
   EXPECT_TRUE(FlowScene::CurrentLevel().IsFirstTouched);
   EXPECT_EQ(trace.lines, (Lines{"state 0>1", "message FirstTouchREvent"}));
+}
+
+TEST(Level, TapOnAUIElementDoesNotStartTheLevel) {
+  FlowScene scene;
+  scene.Boot();
+  engine::GameObject* canvas = scene.world.CreateObject("Canvas");
+  canvas->AddComponent<engine::ui::Canvas>();
+  engine::GameObject* button = scene.world.CreateObject("UpgradeButton", &canvas->GetTransform());
+  button->AddComponent<engine::ui::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {4000, 4000});
+  button->AddComponent<engine::ui::Image>();
+  Tap(scene);
+  EXPECT_EQ(State(), GameState::Init);
+  button->SetActive(false);
+  Tap(scene);
+  EXPECT_EQ(State(), GameState::InGame);
 }
 
 TEST(Level, TapOutsideInitDoesNothing) {
