@@ -39,7 +39,8 @@ bool ParseUntil(std::string_view text, SimOptions::Until& out) {
 }  // namespace
 
 const char* SimUsage() {
-  return "usage: swerveshot sim [--data-dir DIR] [--seed S] [--level N]\n"
+  return "usage: swerveshot sim [--assets DIR] [--data-dir DIR] [--seed S]\n"
+         "                      [--level N | --level-file PATH]\n"
          "                      [--frames N | --until win|fail|end] [--max-seconds S]\n"
          "                      [--levels K] [--input FILE] [--tap] [--win-after S]\n"
          "                      [--trace FILE|-] [--intro]\n";
@@ -56,7 +57,10 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
       return true;
     };
     bool ok = true;
-    if (arg == "--data-dir") {
+    if (arg == "--assets") {
+      ok = value() && !v.empty();
+      o.assetsDir = v;
+    } else if (arg == "--data-dir") {
       ok = value() && !v.empty();
       o.dataDir = v;
     } else if (arg == "--seed") {
@@ -65,6 +69,9 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
       int level = 0;
       ok = value() && ParseInteger(v, level) && level >= 0;
       o.level = level;
+    } else if (arg == "--level-file") {
+      ok = value() && !v.empty();
+      o.levelFile = v;
     } else if (arg == "--frames") {
       int64_t frames = 0;
       ok = value() && ParseInteger(v, frames) && frames >= 0;

@@ -9,9 +9,11 @@ namespace app {
 struct SimOptions {
   enum class Until { Win, Fail, End };
 
-  std::string dataDir;  // empty: the process's data folder
+  std::string assetsDir;  // empty: the project's assets folder
+  std::string dataDir;    // empty: the process's data folder
   uint64_t seed = 1;
   std::optional<int> level;        // an index of the ordered list; default: the saved one
+  std::string levelFile;           // a level template to play over and over instead of the lists
   std::optional<int64_t> frames;   // stop after this many frames
   std::optional<Until> until;      // stop at the first win, fail or either
   double maxSeconds = 600.0;       // of simulated time

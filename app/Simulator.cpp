@@ -10,6 +10,8 @@
 
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
@@ -18,6 +20,7 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
+#include "game/flow/AuthoredTypes.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/Level.h"
@@ -40,20 +43,39 @@ constexpr engine::Vector2Int kScreen{1080, 1920};
 // Where --tap touches: the lower middle of the screen, where play is steered.
 constexpr engine::Vector2 kTapPoint{540.0f, 1500.0f};
 
-// Plays the level the command line names instead of the saved one, from the ordered phase.
+// Plays the level the command line names instead of the saved one, from the ordered phase: an
+// index of the ordered list, or a level file played over and over.
 class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
  public:
   int level = 0;
+  TolvekCore::Blueprint levelFile;
   void StartInitialization() override {
     auto* game = Singleton::Get<GameManager>();
     auto* levels = Singleton::Get<LevelManager>();
     if (!game || !levels) return;
+    if (levelFile) {
+      levels->levelList = {levelFile};
+      levels->randomLevelList.clear();
+      levels->playSpecificLevel = true;
+      levels->levelToPlay = 0;
+      level = 0;
+    }
     game->GetCoreSaveData()->LevelIndex = level;
     game->GetCoreSaveData()->IsRandom = false;
     levels->CurrentLevelIndex = level;
     levels->IsRandom = false;
   }
 };
+
+std::string ReadWhole(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
 
 enum class Outcome { None, Win, Fail };
 
@@ -72,18 +94,38 @@ const char* OutcomeName(Outcome outcome) {
 class Simulation {
  public:
   Simulation(SimOptions options, std::optional<engine::InputScript> script)
-      : _options(std::move(options)), _script(std::move(script)) {}
+      : _options(std::move(options)),
+        _script(std::move(script)),
+        _assets(_options.assetsDir.empty() ? SWERVESHOT_ASSETS_DIR : _options.assetsDir) {}
 
-  void Start() {
-    TolvekGame::GameSceneSetup setup = TolvekGame::DefaultGameSceneSetup();
-    if (_options.level) {
-      setup.extraSecondaryManagers.push_back(TolvekCore::Blueprint::Of<StartLevelChoice>(
-          "StartLevelChoice", [level = *_options.level](StartLevelChoice& c) { c.level = level; }));
+  // False with a message when the game's files cannot be read.
+  bool Start(std::string* error) {
+    TolvekGame::RegisterFrameworkAndFlowTypes();
+    if (_options.level || !_options.levelFile.empty()) {
+      auto container = _assets.Load<TolvekCore::Managers::ManagerContainer>(
+          TolvekGame::kManagerContainerPath, error);
+      if (!container) return false;
+      TolvekCore::Blueprint levelFile;
+      if (!_options.levelFile.empty()) {
+        std::shared_ptr<const engine::Template> level;
+        try {
+          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+        } catch (const std::exception& e) {
+          *error = e.what();
+          return false;
+        }
+        levelFile = TolvekCore::Blueprint(level);
+      }
+      container->initializeSecondaryManagers.push_back(TolvekCore::Blueprint::Of<StartLevelChoice>(
+          "StartLevelChoice", [level = _options.level.value_or(0), levelFile](StartLevelChoice& c) {
+            c.level = level;
+            c.levelFile = levelFile;
+          }));
     }
-    TolvekGame::RegisterGameScene(_world, std::move(setup));
-    TolvekGame::RegisterStartupScenes(_world);
+    TolvekGame::RegisterSceneFiles(_world, _assets);
     _world.GetInput().SetScreenSize(kScreen);
-    _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName : TolvekGame::kGameSceneName);
+    return _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName
+                                              : TolvekGame::kGameSceneName);
   }
 
   void Run() {
@@ -197,6 +239,7 @@ class Simulation {
 
   SimOptions _options;
   std::optional<engine::InputScript> _script;
+  engine::AssetLibrary _assets;
   engine::World _world;
   std::vector<engine::InputEvent> _events;
   int64_t _frame = 0;
@@ -256,7 +299,10 @@ int RunSimulator(int argc, char** argv) {
     });
     TolvekCore::Diagnostics::SetTraceSink(trace.get());
   }
-  simulation->Start();
+  if (!simulation->Start(&error)) {
+    TolvekCore::Diagnostics::SetTraceSink(nullptr);
+    return Fail("cannot start the game: " + error, 1);
+  }
   simulation->Run();
   const std::string summary = simulation->Summary().dump() + "\n";
   TolvekCore::Diagnostics::SetTraceSink(nullptr);

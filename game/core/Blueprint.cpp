@@ -3,6 +3,7 @@
 namespace TolvekCore {
 
 engine::GameObject* Blueprint::Instantiate(engine::World& world, engine::Transform* parent) const {
+  if (_template) return engine::Instantiate(*_template, world, parent);
   engine::GameObject* root = nullptr;
   {
     engine::World::ConstructionScope scope(world);

@@ -1,10 +1,13 @@
 #pragma once
-// A template to instantiate: it builds a new object tree under a parent (or at the scene's roots)
-// and returns its root. Every object and authored field of the tree exists before any Awake runs.
+// A template to instantiate: a template file, or (for scenes and tests built in code) a function
+// that fills the new root. Either way every object and field of the new tree exists before any
+// Awake runs. Authored as the template file's path.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -16,6 +19,8 @@ class Blueprint {
 
   Blueprint() = default;
   Blueprint(std::string name, Build build) : _name(std::move(name)), _build(std::move(build)) {}
+  explicit Blueprint(std::shared_ptr<const engine::Template> source)
+      : _name(source ? source->Path() : ""), _template(std::move(source)) {}
 
   // A one-object template whose root carries a T set up by `configure`.
   template <typename T>
@@ -27,13 +32,32 @@ class Blueprint {
   }
 
   const std::string& Name() const { return _name; }
-  explicit operator bool() const { return static_cast<bool>(_build); }
+  const engine::Template* File() const { return _template.get(); }
+  explicit operator bool() const { return _template || _build; }
 
+  // Null when a template file fails to build (its error is logged).
   engine::GameObject* Instantiate(engine::World& world, engine::Transform* parent = nullptr) const;
 
  private:
   std::string _name;
   Build _build;
+  std::shared_ptr<const engine::Template> _template;
 };
 
 }  // namespace TolvekCore
+
+namespace engine {
+
+// A blueprint is authored as a template file's path, or null.
+template <>
+struct FieldKind<TolvekCore::Blueprint> {
+  static void Read(const Json& json, TolvekCore::Blueprint& value, FieldContext& context) {
+    value = TolvekCore::Blueprint(detail::LoadTemplateForField(json, context));
+  }
+  static Json Write(const TolvekCore::Blueprint& value, FieldContext&) {
+    if (!value.File()) return nullptr;
+    return value.File()->Path();
+  }
+};
+
+}  // namespace engine

@@ -6,7 +6,7 @@ namespace TolvekCore::EventSystemHandler {
 
 namespace {
 
-FloatVariable& Variable(const std::shared_ptr<FloatVariable>& data) {
+FloatVariable& Variable(const engine::AssetRef<FloatVariable>& data) {
   if (!data) throw std::runtime_error("variable data is null");
   return *data;
 }

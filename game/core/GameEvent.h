@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -11,7 +12,7 @@ namespace TolvekCore::EventSystemHandler {
 
 class GameEventListener;
 
-class GameEvent {
+class GameEvent : public engine::DataAsset {
  public:
   std::vector<engine::Handle<GameEventListener>> listeners;
   engine::Event<> OnEvent;
@@ -26,10 +27,15 @@ class GameEvent {
 
 class GameEventListener : public engine::Component {
  public:
-  std::shared_ptr<GameEvent> eventToListen;
+  engine::AssetRef<GameEvent> eventToListen;
   engine::Event<> response;
 
-  const std::shared_ptr<GameEvent>& EventToListen() const { return eventToListen; }
+  const engine::AssetRef<GameEvent>& EventToListen() const { return eventToListen; }
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("eventToListen", eventToListen);
+  }
 
   void OnEnable() override;
   void OnDisable() override;

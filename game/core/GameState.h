@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/assets/EnumNames.h"
+
 namespace TolvekCore::Utility {
 
 // The game's one top-level state.
@@ -20,3 +22,17 @@ enum class GameState : int32_t {
 std::string GameStateName(GameState state);
 
 }  // namespace TolvekCore::Utility
+
+template <>
+struct engine::EnumNames<TolvekCore::Utility::GameState> {
+  using GameState = TolvekCore::Utility::GameState;
+  static constexpr EnumName<GameState> values[] = {
+      {GameState::GameStarted, "GameStarted"},
+      {GameState::Init, "Init"},
+      {GameState::InGame, "InGame"},
+      {GameState::Paused, "Paused"},
+      {GameState::Bonus, "Bonus"},
+      {GameState::Finished, "Finished"},
+      {GameState::Store, "Store"},
+      {GameState::SimulationInGame, "SimulationInGame"}};
+};

@@ -68,7 +68,7 @@ void ManagerConstructor::CreateAndInitializeManager(
 }
 
 void ManagerConstructor::BindManagerEvents() {
-  for (const std::shared_ptr<BaseEventBindings>& bindings :
+  for (const engine::AssetRef<BaseEventBindings>& bindings :
        managerContainer->ManagerEventBindings()) {
     bindings->BindEvents();
   }

@@ -15,9 +15,16 @@ namespace TolvekCore::Managers {
 
 class ManagerConstructor : public engine::Component {
  public:
-  std::shared_ptr<const ManagerContainer> managerContainer;
+  engine::AssetRef<ManagerContainer> managerContainer;
   std::vector<engine::Handle<ManagerBase>> atSceneInitializeInitialManagerList;
   std::vector<engine::Handle<ManagerBase>> atSceneInitializeSecondaryManagerList;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("managerContainer", managerContainer);
+    v("atSceneInitializeInitialManagerList", atSceneInitializeInitialManagerList);
+    v("atSceneInitializeSecondaryManagerList", atSceneInitializeSecondaryManagerList);
+  }
 
   void Awake() override;
   void Start() override;

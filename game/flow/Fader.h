@@ -19,6 +19,13 @@ class Fader : public engine::Component {
   float waitDuration = 0.0f;
   float fadeOutDuration = 0.5f;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("fadeInDuration", fadeInDuration);
+    v("waitDuration", waitDuration);
+    v("fadeOutDuration", fadeOutDuration);
+  }
+
   float FadeInDuration() const { return fadeInDuration; }
   float WaitDuration() const { return waitDuration; }
   float FadeOutDuration() const { return fadeOutDuration; }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/time/Routine.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/ManagerBase.h"
@@ -17,7 +18,12 @@ namespace TolvekCore::Managers {
 
 class GameManager : public ManagerBase {
  public:
-  std::shared_ptr<EventSystemHandler::FloatVariable> gameScore;
+  engine::AssetRef<EventSystemHandler::FloatVariable> gameScore;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("gameScore", gameScore);
+  }
 
   ManagerEvent<> OnGameInitialized{"OnGameInitialized"};
   ManagerEvent<> OnLevelWinStarted{"OnLevelWinStarted"};

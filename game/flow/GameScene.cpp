@@ -18,6 +18,15 @@ namespace TolvekGame {
 using namespace TolvekCore;
 using namespace TolvekCore::Managers;
 
+namespace {
+
+template <typename T>
+engine::AssetRef<BaseEventBindings> Bindings() {
+  return engine::AssetRef<BaseEventBindings>(std::make_shared<T>());
+}
+
+}  // namespace
+
 Blueprint PlainLevel(const std::string& name) {
   return Blueprint::Of<InGame::Level>(name);
 }
@@ -33,8 +42,10 @@ GameSceneSetup DefaultGameSceneSetup() {
 }
 
 std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& setup) {
-  auto money = std::make_shared<EventSystemHandler::FloatVariable>();
-  auto levelMoney = std::make_shared<EventSystemHandler::FloatVariable>();
+  engine::AssetRef<EventSystemHandler::FloatVariable> money(
+      std::make_shared<EventSystemHandler::FloatVariable>());
+  engine::AssetRef<EventSystemHandler::FloatVariable> levelMoney(
+      std::make_shared<EventSystemHandler::FloatVariable>());
   auto container = std::make_shared<ManagerContainer>();
   container->initializeInitialManagers = {
       Blueprint::Of<GameManager>("GameManager", [money](GameManager& m) { m.gameScore = money; }),
@@ -52,17 +63,16 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
-  container->managerEventBindings = {std::make_shared<GameManagerEventBindings>(),
-                                     std::make_shared<LevelManagerEventBindings>(),
-                                     std::make_shared<ScoreManagerEventBindings>(),
-                                     std::make_shared<SettingsManagerEventBindings>()};
+  container->managerEventBindings = {
+      Bindings<GameManagerEventBindings>(), Bindings<LevelManagerEventBindings>(),
+      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>()};
   return container;
 }
 
 void BuildGameScene(engine::World& world, const GameSceneSetup& setup) {
   world.CreateObject("GameStateHandler")->AddComponent<Utility::GameStateHandler>();
   world.CreateObject("ManagerConstructor")->AddComponent<ManagerConstructor>()->managerContainer =
-      MakeManagerContainer(setup);
+      engine::AssetRef<ManagerContainer>(MakeManagerContainer(setup));
 }
 
 void RegisterGameScene(engine::World& world, GameSceneSetup setup) {

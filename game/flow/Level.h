@@ -18,6 +18,12 @@ class Level : public TolvekCore::LevelMono {
   bool staticMoneyOption = false;
   float moneyValue = 0.0f;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("staticMoneyOption", staticMoneyOption);
+    v("moneyValue", moneyValue);
+  }
+
   bool IsFirstTouched = false;
 
   bool IsRaycastHittingUIObject(engine::Vector2 position) const;

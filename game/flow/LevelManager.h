@@ -26,6 +26,17 @@ class LevelManager : public ManagerBase {
   int previousLevelCount = 0;
   Blueprint specificLevel;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("playSpecificLevel", playSpecificLevel);
+    v("levelToPlay", levelToPlay);
+    v("levelList", levelList);
+    v("randomLevelList", randomLevelList);
+    v("tutorialLevelCount", tutorialLevelCount);
+    v("previousLevelCount", previousLevelCount);
+    v("specificLevel", specificLevel);
+  }
+
   ManagerEvent<> OnBeforeLevelLoad{"OnBeforeLevelLoad"};
   ManagerEvent<> OnDestroyedLevel{"OnDestroyedLevel"};
   ManagerEvent<> OnAfterLevelLoad{"OnAfterLevelLoad"};

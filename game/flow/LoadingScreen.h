@@ -27,6 +27,11 @@ class LogoScreen : public engine::Component {
  public:
   float delayTime = 2.0f;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("delayTime", delayTime);
+  }
+
   void Start() override;
 
  private:
@@ -39,6 +44,14 @@ class SceneLoader : public engine::Component {
   float delayTime = 5.0f;
   bool canDelay = false;
   engine::Handle<engine::GameObject> canvasGO;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("targetSceneName", targetSceneName);
+    v("delayTime", delayTime);
+    v("canDelay", canDelay);
+    v("canvasGO", canvasGO);
+  }
 
   void Start() override;
   void OnDestroy() override;

@@ -6,9 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
-namespace engine::ui {
-class Text;
-}
+#include "engine/ui/Text.h"
 
 namespace TolvekCore::LoadingScreenSystems {
 
@@ -17,6 +15,12 @@ class LoadingScreenAnimation : public engine::Component {
   engine::Handle<engine::ui::Text> loadingText;
   // Replaces the default texts when not empty.
   std::vector<std::string> stringPatternList;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("loadingText", loadingText);
+    v("stringPatternList", stringPatternList);
+  }
 
   void Start() override;
   void Update() override;

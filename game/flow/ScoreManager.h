@@ -3,6 +3,8 @@
 // the money earned in the current level.
 #include <memory>
 
+#include "engine/assets/DataAsset.h"
+
 #include "game/core/FloatVariable.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/ManagerEvent.h"
@@ -12,14 +14,20 @@ namespace TolvekCore::Managers {
 
 class ScoreManager : public ManagerBase {
  public:
-  std::shared_ptr<EventSystemHandler::FloatVariable> gameScore;
-  std::shared_ptr<EventSystemHandler::FloatVariable> levelScore;
+  engine::AssetRef<EventSystemHandler::FloatVariable> gameScore;
+  engine::AssetRef<EventSystemHandler::FloatVariable> levelScore;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("gameScore", gameScore);
+    v("levelScore", levelScore);
+  }
 
   ManagerEvent<> OnScoreIncreased{"OnScoreIncreased"};
   ManagerEvent<> OnScoreDecreased{"OnScoreDecreased"};
 
-  const std::shared_ptr<EventSystemHandler::FloatVariable>& GameScore() const { return gameScore; }
-  const std::shared_ptr<EventSystemHandler::FloatVariable>& LevelScore() const {
+  const engine::AssetRef<EventSystemHandler::FloatVariable>& GameScore() const { return gameScore; }
+  const engine::AssetRef<EventSystemHandler::FloatVariable>& LevelScore() const {
     return levelScore;
   }
 

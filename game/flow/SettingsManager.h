@@ -17,6 +17,11 @@ class SettingsManager : public ManagerBase {
   // The store the switches live in; the process's preference store unless set.
   engine::PreferenceStore* preferences = nullptr;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("panel", panel);
+  }
+
   ManagerEvent<> OnSoundButtonClicked{"OnSoundButtonClicked"};
   ManagerEvent<> OnMusicButtonClicked{"OnMusicButtonClicked"};
   ManagerEvent<> OnHapticButtonClicked{"OnHapticButtonClicked"};

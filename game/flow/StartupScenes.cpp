@@ -2,28 +2,13 @@
 
 #include <array>
 
+#include "engine/assets/SceneFile.h"
 #include "game/flow/GameScene.h"
-#include "game/flow/LoadingScreen.h"
 
 namespace TolvekGame {
 
 namespace {
-
-using namespace TolvekCore::LoadingScreenSystems;
-
 constexpr std::array<const char*, 3> kBuildOrder{kLogoSceneName, kLoadingSceneName, kGameSceneName};
-
-void BuildLogoScene(engine::World& world) {
-  world.CreateObject("Logo")->AddComponent<LogoScreen>();
-}
-
-void BuildLoadingScene(engine::World& world) {
-  world.CreateObject("BetweenScenesValueSetter")->AddComponent<BetweenScenesValueSetter>();
-  engine::GameObject* canvas = world.CreateObject("LoadingCanvas");
-  canvas->SetActive(false);
-  world.CreateObject("SceneLoader")->AddComponent<SceneLoader>()->canvasGO = canvas;
-}
-
 }  // namespace
 
 std::string SceneAfter(const std::string& sceneName) {
@@ -33,9 +18,10 @@ std::string SceneAfter(const std::string& sceneName) {
   return kGameSceneName;
 }
 
-void RegisterStartupScenes(engine::World& world) {
-  world.RegisterScene(kLogoSceneName, &BuildLogoScene);
-  world.RegisterScene(kLoadingSceneName, &BuildLoadingScene);
+void RegisterSceneFiles(engine::World& world, engine::AssetLibrary& library) {
+  for (const char* scene : kBuildOrder) {
+    engine::RegisterSceneFile(world, scene, library, std::string("scenes/") + scene + ".json");
+  }
 }
 
 }  // namespace TolvekGame

@@ -8,5 +8,10 @@ class PlayerHolder : public engine::Component {
  public:
   TolvekCore::Blueprint playerParent;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("playerParent", playerParent);
+  }
+
   void Awake() override;
 };

@@ -189,6 +189,15 @@ TEST_F(Simulator, TheIntroReachesTheGameScene) {
   EXPECT_EQ(run.summary["outcome"], "win");
 }
 
+TEST_F(Simulator, ALevelFileIsPlayedOverAndOver) {
+  const std::string level = folder.File("Designed.json");
+  std::ofstream(level) << R"({ "name": "Designed", "components": [ { "type": "Level" } ] })";
+  SimRun run = Sim("--level-file " + level + " --tap --win-after 0.5 --levels 3");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 0", "levelList 0"}));
+  EXPECT_NE(Sim("--level-file " + folder.File("missing.json")).exitCode, 0);
+}
+
 TEST_F(Simulator, BadOptionsFail) {
   EXPECT_NE(Sim("--until sometimes").exitCode, 0);
   EXPECT_NE(Sim("--bogus").exitCode, 0);

@@ -67,8 +67,10 @@ TEST_F(ManagerConstructorBoot, PassesRunTheirPhasesInOrderThenBindThenInitialize
   container->initializeInitialManagers = {Recorder("A"), Recorder("B")};
   container->initializeSecondaryManagers = {Blueprint::Of<GameManager>("GameManager"),
                                             Recorder("C")};
-  container->managerEventBindings = {std::make_shared<RecordingBindings>("first"),
-                                     std::make_shared<RecordingBindings>("second")};
+  container->managerEventBindings = {
+      engine::AssetRef<TolvekCore::BaseEventBindings>(std::make_shared<RecordingBindings>("first")),
+      engine::AssetRef<TolvekCore::BaseEventBindings>(
+          std::make_shared<RecordingBindings>("second"))};
   game_testing::BootScene scene(container);
   scene.Boot([&](ManagerConstructor& constructor) {
     auto* sceneManager = scene.world.CreateObject("S")->AddComponent<PhaseRecorder>();
@@ -112,8 +114,8 @@ TEST_F(ManagerConstructorBoot, InitialPassCannotSeeAGameManagerOfTheSecondaryPas
 TEST_F(ManagerConstructorBoot, BindingOfAMissingManagerBindsNothing) {
   auto container = std::make_shared<ManagerContainer>();
   container->initializeInitialManagers = {Recorder("A")};
-  auto bindings = std::make_shared<TolvekCore::GameManagerEventBindings>();
-  container->managerEventBindings = {bindings};
+  container->managerEventBindings = {engine::AssetRef<TolvekCore::BaseEventBindings>(
+      std::make_shared<TolvekCore::GameManagerEventBindings>())};
   game_testing::BootScene scene(container);
   // The boot itself needs a game manager and stops at its last step without one.
   EXPECT_THROW(scene.Boot(), std::logic_error);

@@ -37,7 +37,7 @@ TEST(FloatReference, ReadsAndWritesTheConstantOrTheVariable) {
     EXPECT_STREQ(e.what(), "variable data is null");
   }
   EXPECT_THROW(reference.SetValue(1.0f), std::runtime_error);
-  reference.data = std::make_shared<FloatVariable>();
+  reference.data = engine::AssetRef<FloatVariable>(std::make_shared<FloatVariable>());
   int notices = 0;
   reference.data->OnValueChanged.Add([&] { ++notices; });
   reference.SetValue(4.0f);
@@ -56,7 +56,7 @@ TEST(GameEvent, FiresItsOwnListThenEachEnabledListenerInOrder) {
     engine::GameObject* object = world.CreateObject(name);
     object->SetActive(false);
     auto* listener = object->AddComponent<GameEventListener>();
-    listener->eventToListen = event;
+    listener->eventToListen = engine::AssetRef<GameEvent>(event);
     listener->response.Add([&heard, name] { heard.push_back(name); });
     object->SetActive(true);
     return listener;

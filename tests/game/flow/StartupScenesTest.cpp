@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
+#include "game/flow/AuthoredTypes.h"
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/StartupScenes.h"
 
@@ -23,11 +25,14 @@ double TimeWhenActive(engine::World& world, const std::string& scene, int maxFra
 }
 
 struct StartupScenes : ::testing::Test {
+  engine::AssetLibrary assets{SWERVESHOT_ASSETS_DIR};
   engine::World world;
   std::vector<bool> loadingChanges;
   engine::ListenerId listener;
   void SetUp() override {
-    TolvekGame::RegisterStartupScenes(world);
+    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterSceneFiles(world, assets);
+    // The game scene itself is not the subject here.
     world.RegisterScene("GameScene", [](engine::World& w) { w.CreateObject("game"); });
     listener = LoadingStateHandler::OnLoadingStatusChanged().Add(
         [this](bool loading) { loadingChanges.push_back(loading); });

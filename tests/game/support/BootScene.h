@@ -30,7 +30,8 @@ class BootScene {
     engine::GameObject* object = world.CreateObject("ManagerConstructor");
     object->SetActive(false);
     auto* constructor = object->AddComponent<TolvekCore::Managers::ManagerConstructor>();
-    constructor->managerContainer = _container;
+    constructor->managerContainer =
+        engine::AssetRef<TolvekCore::Managers::ManagerContainer>(_container);
     {
       engine::World::ConstructionScope scope(world);
       world.CreateObject("GameStateHandler")->AddComponent<TolvekCore::Utility::GameStateHandler>();
