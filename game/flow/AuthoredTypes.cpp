@@ -8,6 +8,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/flow/ConveyorController.h"
 #include "game/flow/Fader.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
@@ -32,6 +33,7 @@ void RegisterFrameworkAndFlowTypes() {
     engine::RegisterComponent<ScoreManager>("ScoreManager");
     engine::RegisterComponent<SettingsManager>("SettingsManager");
     engine::RegisterComponent<InGame::Level>("Level");
+    engine::RegisterComponent<InGame::ConveyorController>("ConveyorController");
     engine::RegisterComponent<LogoScreen>("LogoScreen");
     engine::RegisterComponent<SceneLoader>("SceneLoader");
     engine::RegisterComponent<BetweenScenesValueSetter>("BetweenScenesValueSetter");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/scene/World.h"
 #include "game/core/FloatReference.h"
 #include "game/core/FloatVariable.h"
@@ -69,29 +70,33 @@ TEST(GameEvent, FiresItsOwnListThenEachEnabledListenerInOrder) {
   EXPECT_EQ(heard, (std::vector<std::string>{"asset", "first", "second", "asset", "second"}));
 }
 
+Tolvek::Variable::SerializedDictionary<std::string, int> LoadTable(const char* text) {
+  Tolvek::Variable::SerializedDictionary<std::string, int> table;
+  engine::FieldContext context{false, nullptr, nullptr};
+  engine::ReadValue(engine::Json::parse(text), table, context);
+  return table;
+}
+
 TEST(SerializedDictionary, StoredAndLoadedAgainHoldsTheSamePairs) {
   Tolvek::Variable::SerializedDictionary<std::string, int> table;
-  table.dictionary = {{"cost", 5}, {"level", 2}};
-  table.OnBeforeSerialize();
-  Tolvek::Variable::SerializedDictionary<std::string, int> loaded;
-  loaded.keys = table.keys;
-  loaded.values = table.values;
-  loaded.OnAfterDeserialize();
-  EXPECT_EQ(loaded.dictionary, table.dictionary);
+  table.TryAdd("level", 2);
+  table.TryAdd("cost", 5);
+  engine::FieldContext context{false, nullptr, nullptr};
+  const std::string stored = engine::WriteValue(table, context).dump();
+  EXPECT_EQ(stored, R"({"keys":["level","cost"],"values":[2,5]})");
+  EXPECT_EQ(LoadTable(stored.c_str()), table);
 }
 
 TEST(SerializedDictionary, ListsOfDifferentLengthsFailWithTheirCounts) {
-  Tolvek::Variable::SerializedDictionary<std::string, int> table;
-  table.keys = {"a", "b"};
-  table.values = {1};
   try {
-    table.OnAfterDeserialize();
+    LoadTable(R"({"keys": ["a", "b"], "values": [1]})");
     FAIL() << "expected an error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(),
-                 "there are 2 keys and 1 values after deserialization. Make sure that both key and "
-                 "value types are serializable.");
+  } catch (const engine::FieldError& e) {
+    EXPECT_EQ(e.Problem(),
+              "there are 2 keys and 1 values after deserialization. Make sure that both key and "
+              "value types are serializable.");
   }
+  EXPECT_THROW(LoadTable(R"({"keys": ["a", "a"], "values": [1, 2]})"), engine::FieldError);
 }
 
 }  // namespace
