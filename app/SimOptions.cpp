@@ -1,19 +1,14 @@
 #include "app/SimOptions.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "app/ParseInteger.h"
+
 namespace app {
 
 namespace {
-
-template <typename T>
-bool ParseInteger(std::string_view text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
 
 // Floating-point from_chars is missing from the web toolchain's library.
 bool ParseSeconds(std::string_view text, double& out) {
