@@ -1,0 +1,208 @@
+// A physics step of a busy road: 1,000 bullets (small moving sphere triggers on kinematic bodies)
+// among 500 static box triggers (doors, stacks, towers) on a 6-unit-wide road. The same workload
+// runs through Bullet Physics as a yardstick: its dbvt broadphase and narrowphase, and the same
+// comparison of overlapping pairs with the previous step's to find enters and exits.
+#include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Random.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kBullets = 1000;
+constexpr int kVolumes = 500;
+constexpr float kRoadLength = 1000.0f;
+constexpr float kBulletRadius = 0.15f;
+constexpr float kBulletSpeed = 40.0f;
+constexpr float kStep = 0.02f;
+// A bullet covers the whole road in 1,250 steps: after that every vector has its final size.
+constexpr int kWarmUpSteps = 1300;
+
+struct Volume {
+  Vector3 center;
+  Vector3 size;
+};
+
+struct Road {
+  std::vector<Volume> volumes;
+  std::vector<Vector3> bullets;
+};
+
+// Doors across half the road, stacks and towers in lanes, one every two units of road.
+Road MakeRoad() {
+  engine::Random random(42);
+  Road road;
+  for (int i = 0; i < kVolumes; ++i) {
+    float z = 2.0f * static_cast<float>(i) + random.Range(0.0f, 1.0f);
+    switch (i % 3) {
+      case 0:
+        road.volumes.push_back({{random.Value() < 0.5f ? -1.5f : 1.5f, 1.2f, z}, {3, 2.4f, 1}});
+        break;
+      case 1:
+        road.volumes.push_back({{random.Range(-2.5f, 2.5f), 0.5f, z}, {1, 1, 1}});
+        break;
+      default:
+        road.volumes.push_back({{random.Range(-2.4f, 2.4f), 2.0f, z}, {1.2f, 4, 1.2f}});
+        break;
+    }
+  }
+  for (int i = 0; i < kBullets; ++i) {
+    road.bullets.push_back(
+        {random.Range(-2.8f, 2.8f), random.Range(0.5f, 1.5f), random.Range(0.0f, kRoadLength)});
+  }
+  return road;
+}
+
+// Bullets fly down the road and start again at its beginning.
+void Advance(Vector3& p) {
+  p.z += kBulletSpeed * kStep;
+  if (p.z > kRoadLength) p.z -= kRoadLength;
+}
+
+// Runs the scene into its steady state, then times steps and reports their allocations and
+// enter callbacks.
+template <typename Step>
+void MeasureSteps(benchmark::State& state, uint64_t& enters, Step& step) {
+  for (int i = 0; i < kWarmUpSteps; ++i) step();
+  enters = 0;
+  uint64_t allocations = 0;
+  for (auto _ : state) {
+    bench::AllocationScope scope;
+    step();
+    allocations += scope.Count();
+  }
+  double steps = static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
+  state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
+}
+
+class EnterCounter final : public engine::Component {
+ public:
+  explicit EnterCounter(uint64_t& count) : _count(count) {}
+  void OnTriggerEnter(engine::Collider&) override { ++_count; }
+
+ private:
+  uint64_t& _count;
+};
+
+void BM_TriggerStep(benchmark::State& state) {
+  Road road = MakeRoad();
+  engine::World world;
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
+  for (const Volume& v : road.volumes) {
+    engine::GameObject* o = world.CreateObject("volume");
+    o->GetTransform().SetPosition(v.center);
+    auto* box = o->AddComponent<engine::BoxCollider>();
+    box->size = v.size;
+    box->isTrigger = true;
+  }
+  uint64_t enters = 0;
+  std::vector<engine::Transform*> bullets;
+  for (const Vector3& p : road.bullets) {
+    engine::GameObject* o = world.CreateObject("bullet");
+    o->GetTransform().SetPosition(p);
+    auto* sphere = o->AddComponent<engine::SphereCollider>();
+    sphere->radius = kBulletRadius;
+    sphere->isTrigger = true;
+    auto* body = o->AddComponent<engine::RigidBody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    o->AddComponent<EnterCounter>(enters);
+    bullets.push_back(&o->GetTransform());
+  }
+  auto step = [&] {
+    for (size_t i = 0; i < bullets.size(); ++i) {
+      Advance(road.bullets[i]);
+      bullets[i]->SetPosition(road.bullets[i]);
+    }
+    physics.PhysicsStep(kStep);
+  };
+  MeasureSteps(state, enters, step);
+}
+
+void BM_TriggerStepBullet(benchmark::State& state) {
+  Road road = MakeRoad();
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher(&configuration);
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+  world.setForceUpdateAllAabbs(false);
+
+  std::vector<std::unique_ptr<btBoxShape>> boxShapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  auto add = [&](btCollisionShape* shape, Vector3 p, int flags, int index) {
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shape);
+    object->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+    object->setCollisionFlags(flags | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    object->setUserIndex(index);
+    object->forceActivationState(DISABLE_DEACTIVATION);
+    world.addCollisionObject(object.get());
+    objects.push_back(std::move(object));
+    return objects.back().get();
+  };
+  for (const Volume& v : road.volumes) {
+    boxShapes.push_back(
+        std::make_unique<btBoxShape>(btVector3(v.size.x, v.size.y, v.size.z) * 0.5f));
+    add(boxShapes.back().get(), v.center, btCollisionObject::CF_STATIC_OBJECT,
+        static_cast<int>(objects.size()));
+  }
+  btSphereShape sphere(kBulletRadius);
+  std::vector<btCollisionObject*> bullets;
+  for (const Vector3& p : road.bullets) {
+    bullets.push_back(
+        add(&sphere, p, btCollisionObject::CF_KINEMATIC_OBJECT, static_cast<int>(objects.size())));
+  }
+
+  std::vector<uint64_t> previous;
+  std::vector<uint64_t> current;
+  uint64_t enters = 0;
+  uint64_t exits = 0;
+  auto step = [&] {
+    for (size_t i = 0; i < bullets.size(); ++i) {
+      Advance(road.bullets[i]);
+      const Vector3& p = road.bullets[i];
+      bullets[i]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+    }
+    world.performDiscreteCollisionDetection();
+    current.clear();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      if (manifold->getNumContacts() == 0) continue;
+      auto a = static_cast<uint64_t>(manifold->getBody0()->getUserIndex());
+      auto b = static_cast<uint64_t>(manifold->getBody1()->getUserIndex());
+      current.push_back(a < b ? (a << 32) | b : (b << 32) | a);
+    }
+    std::sort(current.begin(), current.end());
+    size_t i = 0;
+    for (uint64_t key : current) {
+      while (i < previous.size() && previous[i] < key) ++i;
+      if (i == previous.size() || previous[i] != key) ++enters;
+    }
+    size_t j = 0;
+    for (uint64_t key : previous) {
+      while (j < current.size() && current[j] < key) ++j;
+      if (j == current.size() || current[j] != key) ++exits;
+    }
+    previous.swap(current);
+  };
+  MeasureSteps(state, enters, step);
+  benchmark::DoNotOptimize(exits);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerStepBullet)->Unit(benchmark::kMicrosecond);
