@@ -1,18 +1,13 @@
 #include "app/Options.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
+
+#include "app/ParseInteger.h"
 
 namespace app {
 
 namespace {
-
-template <typename T>
-bool ParseInteger(std::string_view text, T& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
 
 bool ParseScreen(std::string_view text, engine::Vector2Int& out) {
   size_t x = text.find('x');

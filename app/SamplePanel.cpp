@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SynthSounds.h"
+#include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -68,6 +69,7 @@ class TapCounter final : public engine::Component {
   void Count() {
     ++_taps;
     label->text = "Taps: " + std::to_string(_taps);
+    engine::Log::Info("Sample", "taps " + std::to_string(_taps));
     speaker->PlayOneShot(_click);
     engine::Haptics::Play(engine::HapticPreset::LightImpact);
   }

@@ -4,7 +4,9 @@
 #include <emscripten/emscripten.h>
 
 #include "app/SampleScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/haptics/WebHaptics.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/WebPlatform.h"
 #include "engine/render/GlRenderer.h"
@@ -49,6 +51,8 @@ int main() {
   if (platform.HasGraphics()) renderer = engine::GlRenderer::Create(platform, &error);
   if (!renderer) engine::Log::Error("Web", "no renderer: " + error);
   world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
+  world.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAudioBackend()));
+  engine::Haptics::SetBackend(std::make_unique<engine::WebHapticBackend>());
   app::RegisterSampleScene(world);
   world.LoadSceneNow("Sample");
   platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string_view>
 
 #include "app/Options.h"
 #include "app/SampleScene.h"
+#include "app/Simulator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
@@ -65,6 +67,7 @@ std::unique_ptr<engine::RenderBackend> OpenRenderer(const engine::Platform& plat
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "sim") return app::RunSimulator(argc - 1, argv + 1);
   std::string error;
   std::optional<app::Options> options = app::ParseOptions(argc, argv, &error);
   if (!options) {

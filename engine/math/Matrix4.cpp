@@ -21,13 +21,21 @@ Matrix4 Matrix4::Scale(Vector3 s) {
 }
 
 Matrix4 Matrix4::Rotate(Quaternion q) {
+  // The rotation matrix of a unit quaternion, written out: the transform refresh of every moving
+  // object runs through here.
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
   Matrix4 r;
-  Vector3 columns[3] = {q * Vector3::Right(), q * Vector3::Up(), q * Vector3::Forward()};
-  for (int c = 0; c < 3; ++c) {
-    r.At(0, c) = columns[c].x;
-    r.At(1, c) = columns[c].y;
-    r.At(2, c) = columns[c].z;
-  }
+  r.At(0, 0) = 1 - 2 * (yy + zz);
+  r.At(0, 1) = 2 * (xy - wz);
+  r.At(0, 2) = 2 * (xz + wy);
+  r.At(1, 0) = 2 * (xy + wz);
+  r.At(1, 1) = 1 - 2 * (xx + zz);
+  r.At(1, 2) = 2 * (yz - wx);
+  r.At(2, 0) = 2 * (xz - wy);
+  r.At(2, 1) = 2 * (yz + wx);
+  r.At(2, 2) = 1 - 2 * (xx + yy);
   return r;
 }
 

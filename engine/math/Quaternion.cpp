@@ -1,30 +1,13 @@
 #include "engine/math/Quaternion.h"
 
+#include "engine/math/Matrix4.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-
-// Rotation matrix element (row, column) of a unit quaternion.
-struct RotationMatrix {
-  float m[3][3];
-  explicit RotationMatrix(const Quaternion& q) {
-    float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    m[0][0] = 1 - 2 * (yy + zz);
-    m[0][1] = 2 * (xy - wz);
-    m[0][2] = 2 * (xz + wy);
-    m[1][0] = 2 * (xy + wz);
-    m[1][1] = 1 - 2 * (xx + zz);
-    m[1][2] = 2 * (yz - wx);
-    m[2][0] = 2 * (xz - wy);
-    m[2][1] = 2 * (yz + wx);
-    m[2][2] = 1 - 2 * (xx + yy);
-  }
-};
 
 Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
   // Columns are right, up, forward.
@@ -158,17 +141,17 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  RotationMatrix r(Normalized());
-  float sx = Mathf::Clamp(-r.m[1][2], -1.0f, 1.0f);
+  Matrix4 r = Matrix4::Rotate(Normalized());
+  float sx = Mathf::Clamp(-r.At(1, 2), -1.0f, 1.0f);
   float ex = std::asin(sx);
   float ey;
   float ez;
   if (std::fabs(sx) < 0.9999f) {
-    ey = std::atan2(r.m[0][2], r.m[2][2]);
-    ez = std::atan2(r.m[1][0], r.m[1][1]);
+    ey = std::atan2(r.At(0, 2), r.At(2, 2));
+    ez = std::atan2(r.At(1, 0), r.At(1, 1));
   } else {
     // Gimbal lock: put all of the remaining turn into y.
-    ey = std::atan2(-r.m[2][0], r.m[0][0]);
+    ey = std::atan2(-r.At(2, 0), r.At(0, 0));
     ez = 0.0f;
   }
   return {WrapDegrees(ex * Mathf::Rad2Deg), WrapDegrees(ey * Mathf::Rad2Deg),

@@ -32,7 +32,9 @@ Frame FrameOf(const Matrix4& m) {
 
 }  // namespace
 
-GameObject& Collision::GetGameObject() const { return collider->GetGameObject(); }
+GameObject& Collision::GetGameObject() const {
+  return collider->GetGameObject();
+}
 
 void Collider::SetLayer(std::string_view name) {
   int number = PhysicsLayers::NameToLayer(name);

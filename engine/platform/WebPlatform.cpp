@@ -16,6 +16,14 @@ WebPlatform* Self(void* userData) {
   return static_cast<WebPlatform*>(userData);
 }
 
+// Browsers start web audio suspended until the player touches the page; resuming must happen
+// inside the touch (or click, or key) handler itself.
+EM_JS(void, ResumeAudio, (), {
+  if (typeof AL == 'undefined' || !AL.currentCtx) return;
+  var context = AL.currentCtx.audioCtx;
+  if (context && context.state != 'running') context.resume();
+});
+
 InputEvent Pointer(InputEventType type, double cssX, double cssY, int finger, double ratio) {
   InputEvent e;
   e.type = type;
@@ -59,6 +67,7 @@ EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void* userData
     int slot = g_slots.Find(t.identifier);
     InputEventType type = InputEventType::Move;
     if (eventType == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      ResumeAudio();
       if (slot < 0) slot = g_slots.Take(t.identifier);
       type = InputEventType::Down;
     } else if (eventType == EMSCRIPTEN_EVENT_TOUCHEND ||
@@ -77,6 +86,7 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
   InputEventType type = InputEventType::Move;
   if (eventType == EMSCRIPTEN_EVENT_MOUSEDOWN) {
     if (event->button != 0) return EM_FALSE;
+    ResumeAudio();
     type = InputEventType::Down;
     self->SetMouseDown(true);
   } else if (eventType == EMSCRIPTEN_EVENT_MOUSEUP) {
@@ -90,6 +100,7 @@ EM_BOOL OnMouse(int eventType, const EmscriptenMouseEvent* event, void* userData
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* event, void* userData) {
   if (event->repeat) return EM_FALSE;
+  ResumeAudio();
   std::string_view name = event->key;
   if (name == " ") name = "Space";
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {

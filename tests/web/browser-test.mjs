@@ -32,7 +32,12 @@ const browser = await chromium.launch({
 let exitCode = 0;
 try {
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+  });
+  // Record vibrations instead of (or as well as) making them.
+  await context.addInitScript(() => {
+    window.swerveshotVibrations = [];
+    navigator.vibrate = (pattern) => { window.swerveshotVibrations.push(pattern); return true; };
   });
   const page = await context.newPage();
   const lines = [];
@@ -68,6 +73,26 @@ try {
   const road = picture.at(0.28, 0.97);
   if (!(sky.b > 0.8 && sky.b > sky.r)) fail(`the sky is ${JSON.stringify(sky)}`);
   if (!(road.b > road.r && road.r > road.g && road.b > 0.5)) fail(`the road is ${JSON.stringify(road)}`);
+  // Tap the sample's TAP button (its place on the 1080x1920 layout: centre 760, 1545): the tap
+  // count changes on screen, in the console and as a light vibration.
+    const buttonColour = picture.at(0.84, 0.805);
+  if (!(buttonColour.r > 0.85 && buttonColour.g > 0.45 && buttonColour.b < 0.3)) {
+    fail(`no orange button at its place: ${JSON.stringify(buttonColour)}`);
+  }
+  await page.touchscreen.tap(box.x + box.width * (760 / 1080), box.y + box.height * (1545 / 1920));
+  await page.waitForFunction(() => window.swerveshotVibrations.length > 0, null, { timeout: 5000 })
+    .catch(() => fail(`the tap did not vibrate:\n${lines.join('\n')}`));
+  if (!lines.some((l) => /taps 1$/.test(l))) fail(`the tap was not counted:\n${lines.join('\n')}`);
+  const after = decodePng(await page.locator('#canvas').screenshot());
+  let changed = 0;
+  for (let y = 0.79; y < 0.82; y += 0.004) {
+    for (let x = 0.15; x < 0.40; x += 0.004) {
+      const a = picture.at(x, y), b = after.at(x, y);
+      if (Math.abs(a.r - b.r) + Math.abs(a.g - b.g) + Math.abs(a.b - b.b) > 0.3) ++changed;
+    }
+  }
+  if (changed === 0) fail('the label did not change on screen after the tap');
+  const vibration = await page.evaluate(() => window.swerveshotVibrations[0]);
   if (lines.some((l) => l.startsWith('page error'))) fail(lines.join('\n'));
 
   // The sample counts its launches in the preference store: once the store has reached browser
@@ -80,7 +105,8 @@ try {
   if (!lines.some((l) => /launch 2$/.test(l))) fail(`the reload lost the saved count:\n${lines.join('\n')}`);
   if (heldReports === 0) fail(`no report saw the held finger:\n${lines.join('\n')}`);
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
-              `${heldReports} reports with the finger down`);
+              `${heldReports} reports with the finger down; the tap changed ${changed} label ` +
+              `samples and vibrated ${JSON.stringify(vibration)}; the reload kept the count`);
 } catch (error) {
   console.error(error);
   exitCode = 1;

@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +17,11 @@
 namespace {
 
 // OpenAL Soft reads its configuration once, at its first call, so every test sets the same one.
+// Each process writes its own file: tests run in parallel processes, and one that read a file
+// another was rewriting would fall back to the real (absent) sound card.
 void UseNullDriver() {
-  std::filesystem::path conf = std::filesystem::temp_directory_path() / "swerveshot-alsoft.conf";
+  std::filesystem::path conf = std::filesystem::temp_directory_path() /
+                               ("swerveshot-alsoft-" + std::to_string(getpid()) + ".conf");
   std::ofstream(conf) << "[general]\ndrivers = null\n";
   setenv("ALSOFT_CONF", conf.c_str(), 1);
 }

@@ -1,0 +1,66 @@
+#include "app/SimTrace.h"
+
+#include <string>
+
+#include "game/core/GameState.h"
+
+namespace app {
+
+using nlohmann::ordered_json;
+using TolvekCore::Utility::GameState;
+using TolvekCore::Utility::GameStateName;
+
+ordered_json SimTrace::Line(const char* type) const {
+  int64_t frame = 0;
+  double time = 0.0;
+  _clock(frame, time);
+  ordered_json line;
+  line["frame"] = frame;
+  line["time"] = time;
+  line["type"] = type;
+  return line;
+}
+
+void SimTrace::Write(const ordered_json& line) {
+  const std::string text = line.dump() + "\n";
+  std::fwrite(text.data(), 1, text.size(), _out);
+}
+
+void SimTrace::MessagePublished(std::string_view className, const ordered_json& fields) {
+  ordered_json line = Line("message");
+  line["class"] = className;
+  line["fields"] = fields;
+  Write(line);
+}
+
+void SimTrace::GameStateChanged(int from, int to) {
+  ordered_json line = Line("state");
+  line["from"] = GameStateName(static_cast<GameState>(from));
+  line["to"] = GameStateName(static_cast<GameState>(to));
+  Write(line);
+}
+
+void SimTrace::ManagerEventRaised(std::string_view name) {
+  ordered_json line = Line("event");
+  line["name"] = name;
+  Write(line);
+}
+
+void SimTrace::RecordWritten(std::string_view path, std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    text.remove_prefix(kByteOrderMark.size());
+  ordered_json line = Line("save");
+  line["path"] = path;
+  line["record"] = ordered_json::parse(text.begin(), text.end());
+  Write(line);
+}
+
+void SimTrace::LevelLoaded(int index, std::string_view listName) {
+  ordered_json line = Line("level");
+  line["index"] = index;
+  line["list"] = listName;
+  Write(line);
+}
+
+}  // namespace app

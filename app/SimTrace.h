@@ -1,0 +1,34 @@
+#pragma once
+// The simulator's trace: one JSON object a line for every bus message, game-state change, manager
+// event list raised, save record written and level load, each stamped with the frame number and
+// the game time.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+#include "game/core/TraceSink.h"
+
+namespace app {
+
+class SimTrace final : public TolvekCore::Diagnostics::TraceSink {
+ public:
+  using Clock = std::function<void(int64_t& frame, double& time)>;
+
+  // Writes to `out` (left open); `clock` tells the moment of each line.
+  SimTrace(std::FILE* out, Clock clock) : _out(out), _clock(std::move(clock)) {}
+
+  void MessagePublished(std::string_view className, const nlohmann::ordered_json& fields) override;
+  void GameStateChanged(int from, int to) override;
+  void ManagerEventRaised(std::string_view name) override;
+  void RecordWritten(std::string_view path, std::string_view text) override;
+  void LevelLoaded(int index, std::string_view listName) override;
+
+ private:
+  nlohmann::ordered_json Line(const char* type) const;
+  void Write(const nlohmann::ordered_json& line);
+
+  std::FILE* _out;
+  Clock _clock;
+};
+
+}  // namespace app

@@ -1,0 +1,314 @@
+#include "app/Simulator.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SimOptions.h"
+#include "app/SimTrace.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveRecord.h"
+#include "engine/time/Random.h"
+#include "game/core/GameStateHandler.h"
+#include "game/core/ManagerBase.h"
+#include "game/core/Singleton.h"
+#include "game/flow/AuthoredTypes.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/Level.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/StartupScenes.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::ordered_json;
+using TolvekCore::Helpers::Singleton;
+using TolvekCore::Managers::GameManager;
+using TolvekCore::Managers::LevelManager;
+using TolvekCore::Utility::GameState;
+using TolvekCore::Utility::GameStateHandler;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr engine::Vector2Int kScreen{1080, 1920};
+// Where --tap touches: the lower middle of the screen, where play is steered.
+constexpr engine::Vector2 kTapPoint{540.0f, 1500.0f};
+
+// Plays the level the command line names instead of the saved one, from the ordered phase: an
+// index of the ordered list, or a level file played over and over.
+class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
+ public:
+  int level = 0;
+  TolvekCore::Blueprint levelFile;
+  void StartInitialization() override {
+    auto* game = Singleton::Get<GameManager>();
+    auto* levels = Singleton::Get<LevelManager>();
+    if (!game || !levels) return;
+    if (levelFile) {
+      levels->levelList = {levelFile};
+      levels->randomLevelList.clear();
+      levels->playSpecificLevel = true;
+      levels->levelToPlay = 0;
+      level = 0;
+    }
+    game->GetCoreSaveData()->LevelIndex = level;
+    game->GetCoreSaveData()->IsRandom = false;
+    levels->CurrentLevelIndex = level;
+    levels->IsRandom = false;
+  }
+};
+
+std::string ReadWhole(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {};
+  std::string text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
+
+enum class Outcome { None, Win, Fail };
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Win:
+      return "win";
+    case Outcome::Fail:
+      return "fail";
+    case Outcome::None:
+      break;
+  }
+  return "none";
+}
+
+class Simulation {
+ public:
+  Simulation(SimOptions options, std::optional<engine::InputScript> script)
+      : _options(std::move(options)),
+        _script(std::move(script)),
+        _assets(_options.assetsDir.empty() ? SWERVESHOT_ASSETS_DIR : _options.assetsDir) {}
+
+  // False with a message when the game's files cannot be read.
+  bool Start(std::string* error) {
+    TolvekGame::RegisterFrameworkAndFlowTypes();
+    if (_options.level || !_options.levelFile.empty()) {
+      auto container = _assets.Load<TolvekCore::Managers::ManagerContainer>(
+          TolvekGame::kManagerContainerPath, error);
+      if (!container) return false;
+      TolvekCore::Blueprint levelFile;
+      if (!_options.levelFile.empty()) {
+        std::shared_ptr<const engine::Template> level;
+        try {
+          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+        } catch (const std::exception& e) {
+          *error = e.what();
+          return false;
+        }
+        levelFile = TolvekCore::Blueprint(level);
+      }
+      container->initializeSecondaryManagers.push_back(TolvekCore::Blueprint::Of<StartLevelChoice>(
+          "StartLevelChoice", [level = _options.level.value_or(0), levelFile](StartLevelChoice& c) {
+            c.level = level;
+            c.levelFile = levelFile;
+          }));
+    }
+    TolvekGame::RegisterSceneFiles(_world, _assets);
+    _world.GetInput().SetScreenSize(kScreen);
+    return _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName
+                                              : TolvekGame::kGameSceneName);
+  }
+
+  void Run() {
+    while (!_stopped) {
+      if (_options.frames && _frame >= *_options.frames) break;
+      if (_world.GetClock().Time() >= _options.maxSeconds) break;
+      RunFrame();
+    }
+  }
+
+  int64_t Frame() const { return _frame; }
+  double Time() const { return _world.GetClock().Time(); }
+
+  ordered_json Summary() const {
+    ordered_json summary;
+    summary["outcome"] = OutcomeName(_lastOutcome);
+    summary["frames"] = _frame;
+    summary["seconds"] = Time();
+    summary["levelsEnded"] = _levelsEnded;
+    auto* game = Singleton::Get<GameManager>();
+    if (game) {
+      engine::FieldContext context{false, nullptr, nullptr};
+      summary["core"] = engine::WriteValue(*game->GetCoreSaveData(), context);
+    } else {
+      summary["core"] = nullptr;
+    }
+    summary["money"] =
+        game && game->gameScore ? ordered_json(game->gameScore->Value()) : ordered_json();
+    GameStateHandler* state = GameStateHandler::Instance();
+    summary["state"] = state ? TolvekCore::Utility::GameStateName(state->CurrentState()) : "none";
+    return summary;
+  }
+
+ private:
+  void RunFrame() {
+    _events.clear();
+    if (_script) {
+      for (const engine::InputEvent& e : _script->EventsAt(_frame)) _events.push_back(e);
+    }
+    AddRequestedInput();
+    _world.GetInput().BeginFrame(_events);
+    _world.RunFrame(kFrameSeconds);
+    ++_frame;
+    WatchGame();
+  }
+
+  void AddRequestedInput() {
+    if (_tapUpPending) {
+      _events.push_back({_frame, engine::InputEventType::Up, kTapPoint.x, kTapPoint.y});
+      _tapUpPending = false;
+    }
+    auto* level = _level.Get();
+    GameStateHandler* state = GameStateHandler::Instance();
+    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init) {
+      _events.push_back({_frame, engine::InputEventType::Down, kTapPoint.x, kTapPoint.y});
+      _tapUpPending = true;
+      _tapped = true;
+    }
+    if (_options.winAfter && _firstTouchTime && !_winPressed &&
+        Time() - *_firstTouchTime >= *_options.winAfter - 1e-6) {
+      engine::InputEvent key{_frame, engine::InputEventType::Key};
+      key.key = engine::Key::N;
+      _events.push_back(key);
+      _winPressed = true;
+    }
+  }
+
+  // Follows the managers and the level after each frame: hooks the game manager's win and fail
+  // lists, notices a new level and its first tap, and acts on a level's end.
+  void WatchGame() {
+    auto* game = Singleton::Get<GameManager>();
+    if (game && _hooked.Get() != game) {
+      _hooked = game;
+      game->OnLevelWinStarted.Add([this] { _ended = Outcome::Win; });
+      game->OnLevelFailStarted.Add([this] { _ended = Outcome::Fail; });
+    }
+    auto* levels = Singleton::Get<LevelManager>();
+    engine::GameObject* current = levels ? levels->CurrentLevel() : nullptr;
+    if (current != _level.Get()) {
+      _level = current;
+      _tapped = false;
+      _winPressed = false;
+      _firstTouchTime.reset();
+    }
+    if (current && !_firstTouchTime) {
+      auto* level = current->GetComponent<TolvekGame::InGame::Level>();
+      if (level && level->IsFirstTouched) _firstTouchTime = Time();
+    }
+    if (_ended != Outcome::None) LevelEnded(*game);
+  }
+
+  void LevelEnded(GameManager& game) {
+    const Outcome outcome = _ended;
+    _ended = Outcome::None;
+    _lastOutcome = outcome;
+    ++_levelsEnded;
+    if (_options.until) {
+      const bool reached = *_options.until == SimOptions::Until::End ||
+                           (*_options.until == SimOptions::Until::Win) == (outcome == Outcome::Win);
+      if (reached) _stopped = true;
+    }
+    if (_options.levels && _levelsEnded >= *_options.levels) _stopped = true;
+    if (_stopped || !_options.levels) return;
+    // As the result screen's button would.
+    if (outcome == Outcome::Win) {
+      game.NextLevelButtonClicked();
+    } else {
+      game.RestartLevelClicked();
+    }
+  }
+
+  SimOptions _options;
+  std::optional<engine::InputScript> _script;
+  engine::AssetLibrary _assets;
+  engine::World _world;
+  std::vector<engine::InputEvent> _events;
+  int64_t _frame = 0;
+  bool _stopped = false;
+
+  engine::Handle<GameManager> _hooked;
+  engine::Handle<engine::GameObject> _level;
+  bool _tapped = false;
+  bool _tapUpPending = false;
+  bool _winPressed = false;
+  std::optional<double> _firstTouchTime;
+  Outcome _ended = Outcome::None;
+  Outcome _lastOutcome = Outcome::None;
+  int _levelsEnded = 0;
+};
+
+int Fail(const std::string& message, int code) {
+  std::fprintf(stderr, "swerveshot sim: %s\n", message.c_str());
+  return code;
+}
+
+}  // namespace
+
+int RunSimulator(int argc, char** argv) {
+  std::string error;
+  std::optional<SimOptions> options = ParseSimOptions(argc, argv, &error);
+  if (!options) {
+    std::fprintf(stderr, "swerveshot sim: %s\n%s", error.c_str(), SimUsage());
+    return 2;
+  }
+  if (!options->dataDir.empty()) {
+    if (!engine::DataFolder::Ensure(options->dataDir, &error)) return Fail(error, 2);
+    engine::DataFolder::SetPath(options->dataDir);
+  }
+  engine::Random::Shared().InitState(options->seed);
+
+  std::optional<engine::InputScript> script;
+  if (!options->inputScript.empty()) {
+    script = engine::InputScript::Load(options->inputScript, &error);
+    if (!script) return Fail(error, 2);
+  }
+
+  std::FILE* traceFile = nullptr;
+  if (options->tracePath == "-") {
+    traceFile = stdout;
+  } else if (!options->tracePath.empty()) {
+    traceFile = std::fopen(options->tracePath.c_str(), "wb");
+    if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
+  }
+
+  auto simulation = std::make_unique<Simulation>(*options, std::move(script));
+  std::unique_ptr<SimTrace> trace;
+  if (traceFile) {
+    trace = std::make_unique<SimTrace>(traceFile, [&simulation](int64_t& frame, double& time) {
+      frame = simulation->Frame();
+      time = simulation->Time();
+    });
+    TolvekCore::Diagnostics::SetTraceSink(trace.get());
+  }
+  if (!simulation->Start(&error)) {
+    TolvekCore::Diagnostics::SetTraceSink(nullptr);
+    return Fail("cannot start the game: " + error, 1);
+  }
+  simulation->Run();
+  const std::string summary = simulation->Summary().dump() + "\n";
+  TolvekCore::Diagnostics::SetTraceSink(nullptr);
+  if (traceFile && traceFile != stdout) std::fclose(traceFile);
+  std::fwrite(summary.data(), 1, summary.size(), stdout);
+  return 0;
+}
+
+}  // namespace app

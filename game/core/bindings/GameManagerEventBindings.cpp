@@ -1,0 +1,41 @@
+#include "game/core/bindings/GameManagerEventBindings.h"
+
+#include "game/core/Singleton.h"
+#include "game/core/bindings/BindingsHelper.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/ScoreManager.h"
+#include "game/flow/SettingsManager.h"
+
+namespace TolvekCore {
+
+using Helpers::Singleton;
+using Managers::GameManager;
+using Managers::LevelManager;
+using Managers::ScoreManager;
+
+void GameManagerEventBindings::BindEvents() {
+  _gameManager = Singleton::Get<GameManager>();
+  if (!_gameManager) return;
+  _gameManager->OnGameInitialized.Add(&GameInitialized);
+  _gameManager->OnLevelWinStarted.Add([this] {
+    if (_gameManager) _gameManager->ExecuteWinCaseSaveActions();
+  });
+  _gameManager->OnLevelFailStarted.Add([this] {
+    if (_gameManager) _gameManager->ExecuteFailCaseSaveActions();
+  });
+  _gameManager->OnLevelComplete.Add([] {});
+}
+
+void GameManagerEventBindings::GameInitialized() {
+  // The switches are read and passed on once the audio and haptic managers exist to take them.
+  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) settings->CloseWindow();
+  if (auto* score = Singleton::Get<ScoreManager>()) {
+    score->SetScore(BindingsHelper::GetCoreSaveData().Score);
+  }
+  if (auto* levels = Singleton::Get<LevelManager>()) {
+    levels->LoadLevel(levels->PlaySpecificLevel() ? levels->LevelToPlay()
+                                                  : BindingsHelper::GetCoreSaveData().LevelIndex);
+  }
+}
+
+}  // namespace TolvekCore

@@ -1,0 +1,142 @@
+#include "game/flow/GameManager.h"
+
+#include "game/core/Singleton.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/SavePathHelper.h"
+
+namespace TolvekCore::Managers {
+
+using Helpers::Singleton;
+
+namespace {
+// Without a fader to wait for, a level change waits this long.
+constexpr float kLevelChangeWaitSeconds = 1.0f;
+}  // namespace
+
+void GameManager::Construct() {
+  MakeSingleton<GameManager>();
+  LoadAllData();
+  // Written back at once: a first run creates all five files.
+  SaveAllData();
+}
+
+template <typename T>
+void GameManager::LoadRecord(const char* path, std::optional<LocalDiskSaveManager>& manager,
+                             std::shared_ptr<T>& record) {
+  manager.emplace(path);
+  std::optional<T> loaded = manager->Load<T>();
+  record = std::make_shared<T>(loaded ? std::move(*loaded) : T{});
+}
+
+template <typename T>
+void GameManager::SaveRecord(const std::optional<LocalDiskSaveManager>& manager,
+                             const std::shared_ptr<T>& record) {
+  if (manager) manager->Save(*record);
+}
+
+void GameManager::LoadAllData() {
+  LoadRecord(SavePathHelper::CorePath, _coreSaveManager, _coreSaveData);
+  LoadRecord(SavePathHelper::UpgradePath, _upgradeSaveManager, _upgradeSaveData);
+  LoadRecord(SavePathHelper::StorePath, _storeSaveManager, _storeSaveData);
+  LoadRecord(SavePathHelper::ZonePath, _zoneSaveManager, _zoneSaveData);
+  LoadRecord(SavePathHelper::RemotePath, _remoteSaveManager, _remoteSaveData);
+}
+
+void GameManager::SaveAllData() {
+  SaveCore();
+  SaveUpgrade();
+  SaveStore();
+  SaveZone();
+  SaveRemote();
+}
+
+void GameManager::SaveCore() {
+  SaveRecord(_coreSaveManager, _coreSaveData);
+}
+void GameManager::SaveUpgrade() {
+  SaveRecord(_upgradeSaveManager, _upgradeSaveData);
+}
+void GameManager::SaveStore() {
+  SaveRecord(_storeSaveManager, _storeSaveData);
+}
+void GameManager::SaveZone() {
+  SaveRecord(_zoneSaveManager, _zoneSaveData);
+}
+void GameManager::SaveRemote() {
+  SaveRecord(_remoteSaveManager, _remoteSaveData);
+}
+
+void GameManager::CalculateScoreForSave() {
+  if (gameScore) _coreSaveData->Score = gameScore->Value();
+}
+
+void GameManager::CalculateLevelIndexForSave() {
+  LevelManager* levelManager = Singleton::Get<LevelManager>();
+  if (!levelManager) return;
+  const int played = levelManager->CurrentLevelIndex;
+  if (static_cast<int>(levelManager->LevelList().size()) == played + 1 &&
+      !_coreSaveData->IsRandom) {
+    _coreSaveData->SetIsRandom(true);
+    levelManager->CurrentLevelIndex = -1;
+    levelManager->IsRandom = true;
+  }
+  _coreSaveData->LevelIndex =
+      _coreSaveData->IsRandom ? levelManager->RandomizeLevelIndex() : played + 1;
+}
+
+void GameManager::ExecuteWinCaseSaveActions() {
+  if (Singleton::Get<LevelManager>()) {
+    CalculateLevelIndexForSave();
+    CalculateScoreForSave();
+    ++_coreSaveData->LevelNumber;
+  }
+  SaveCore();
+}
+
+void GameManager::ExecuteFailCaseSaveActions() {
+  if (Singleton::Get<LevelManager>()) CalculateScoreForSave();
+  SaveCore();
+}
+
+void GameManager::NextLevelButtonClicked() {
+  StartRoutine(WaitForFadeAndLoadLevel());
+}
+
+void GameManager::RestartLevelClicked() {
+  StartRoutine(WaitForFadeAndLoadLevel());
+}
+
+void GameManager::LevelLoadFadeOut() {
+  StartRoutine(AfterLevelLoadFadeOut());
+}
+
+engine::Routine GameManager::WaitForFadeAndLoadLevel() {
+  co_await engine::WaitSeconds{kLevelChangeWaitSeconds};
+  if (LevelManager* levelManager = Singleton::Get<LevelManager>()) {
+    levelManager->LoadLevel(levelManager->PlaySpecificLevel() ? levelManager->LevelToPlay()
+                                                              : _coreSaveData->LevelIndex);
+  }
+}
+
+engine::Routine GameManager::AfterLevelLoadFadeOut() {
+  co_await engine::NextFrame{};
+}
+
+void GameManager::OnDisable() {
+  OnGameInitialized.RemoveAll();
+}
+
+void GameManager::SaveOnPause() {
+  CalculateScoreForSave();
+  SaveAllData();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) SaveOnPause();
+}
+
+void GameManager::OnApplicationQuit() {
+  SaveOnPause();
+}
+
+}  // namespace TolvekCore::Managers

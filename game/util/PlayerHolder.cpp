@@ -1,0 +1,5 @@
+#include "game/util/PlayerHolder.h"
+
+void PlayerHolder::Awake() {
+  playerParent.Instantiate(GetWorld(), &GetTransform());
+}

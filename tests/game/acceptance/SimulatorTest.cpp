@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/game/support/TempFolder.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct SimRun {
+  int exitCode = -1;
+  json summary;
+  std::vector<json> trace;
+
+  // The trace lines of one type, in order.
+  std::vector<json> Of(const std::string& type) const {
+    std::vector<json> found;
+    for (const json& line : trace) {
+      if (line["type"] == type) found.push_back(line);
+    }
+    return found;
+  }
+  // "levelList 0", "randomLevelList 1", ... in load order.
+  std::vector<std::string> Levels() const {
+    std::vector<std::string> levels;
+    for (const json& line : Of("level")) {
+      levels.push_back(line["list"].get<std::string>() + " " +
+                       std::to_string(line["index"].get<int>()));
+    }
+    return levels;
+  }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Simulator : public ::testing::Test {
+ protected:
+  game_testing::TempFolder folder;
+
+  SimRun Sim(const std::string& arguments) {
+    const std::string tracePath = folder.File("trace.jsonl");
+    const std::string command = std::string(SWERVESHOT_PROGRAM) + " sim --data-dir " +
+                                folder.File("data") + " --trace " + tracePath + " " + arguments;
+    SimRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    run.exitCode = pclose(pipe);
+    if (run.exitCode == 0) run.summary = json::parse(out);
+    std::istringstream lines(ReadFile(tracePath));
+    for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line));
+    return run;
+  }
+
+  std::string WriteScript(const std::string& text) {
+    const std::string path = folder.File("input.jsonl");
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  json CoreFile() {
+    std::string text = ReadFile(folder.File("data/CoreSaveFile.tolvek"));
+    EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
+    return json::parse(text.substr(3));
+  }
+};
+
+TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
+  const std::string script = WriteScript(R"({"frame": 2, "type": "down", "x": 540, "y": 1500})"
+                                         "\n"
+                                         R"({"frame": 3, "type": "up", "x": 540, "y": 1500})"
+                                         "\n"
+                                         R"({"frame": 30, "type": "key", "key": "N"})"
+                                         "\n"
+                                         R"({"frame": 100, "type": "down", "x": 540, "y": 1500})"
+                                         "\n"
+                                         R"({"frame": 101, "type": "up", "x": 540, "y": 1500})"
+                                         "\n"
+                                         R"({"frame": 130, "type": "key", "key": "N"})"
+                                         "\n");
+  SimRun run = Sim("--input " + script + " --levels 2");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1"}));
+
+  std::vector<std::string> states;
+  for (const json& line : run.Of("state")) {
+    states.push_back(line["from"].get<std::string>() + ">" + line["to"].get<std::string>());
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"GameStarted>Init", "Init>InGame", "InGame>Init",
+                                              "Init>InGame"}));
+  std::vector<json> messages = run.Of("message");
+  std::vector<std::string> firstLevel;
+  for (const json& m : messages) {
+    if (m["frame"].get<int>() < 60) firstLevel.push_back(m["class"]);
+  }
+  EXPECT_EQ(firstLevel, (std::vector<std::string>{"LevelAwakeREvent", "LevelPreStartedREvent",
+                                                  "LevelStartedREvent", "FirstTouchREvent",
+                                                  "BonusEndREvent", "LevelCompletedREvent"}));
+  EXPECT_EQ(run.summary["outcome"], "win");
+  EXPECT_EQ(run.summary["core"]["LevelNumber"], 2);
+  EXPECT_EQ(run.summary["core"]["LevelIndex"], 2);
+  EXPECT_EQ(run.summary["state"], "InGame");
+}
+
+TEST_F(Simulator, TwelveLevelsWalkTheOrderedListThenLoopTheRandomOne) {
+  SimRun run = Sim("--tap --win-after 0.5 --levels 12");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), (std::vector<std::string>{
+                              "levelList 0", "levelList 1", "levelList 2", "randomLevelList 0",
+                              "randomLevelList 1", "randomLevelList 0", "randomLevelList 1",
+                              "randomLevelList 0", "randomLevelList 1", "randomLevelList 0",
+                              "randomLevelList 1", "randomLevelList 0"}));
+  EXPECT_EQ(run.summary["levelsEnded"], 12);
+  json expected = {{"LevelNumber", 12},          {"LevelIndex", 1},
+                   {"IsRandom", true},           {"HighDistance", 0.0},
+                   {"LevelEndCompleteCount", 0}, {"Score", 0.0}};
+  EXPECT_EQ(run.summary["core"], expected);
+  EXPECT_EQ(CoreFile(), expected);
+  // The last save line in the trace is what the file holds.
+  json lastCoreSave;
+  for (const json& save : run.Of("save")) {
+    if (save["path"] == "/CoreSaveFile.tolvek") lastCoreSave = save["record"];
+  }
+  EXPECT_EQ(lastCoreSave, expected);
+}
+
+TEST_F(Simulator, TheSavedLevelIsPlayedAfterARestart) {
+  ASSERT_EQ(Sim("--tap --win-after 0.5 --levels 2").exitCode, 0);
+  SimRun second = Sim("--tap --win-after 0.5 --until win");
+  ASSERT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.Levels(), std::vector<std::string>{"levelList 2"});
+  EXPECT_EQ(second.summary["core"]["LevelNumber"], 3);
+  EXPECT_EQ(second.summary["core"]["IsRandom"], true);
+}
+
+TEST_F(Simulator, ACorruptCoreFileDoesNotStopTheBoot) {
+  std::filesystem::create_directories(folder.File("data"));
+  std::ofstream(folder.File("data/CoreSaveFile.tolvek"), std::ios::binary) << "{\"LevelIndex\":";
+  SimRun run = Sim("--tap --win-after 0.5 --until win");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), std::vector<std::string>{"levelList 0"});
+  bool movedAside = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File("data"))) {
+    if (entry.path().filename().string().rfind("CoreSaveFile.tolvek.corrupt-", 0) == 0) {
+      movedAside = ReadFile(entry.path().string()) == "{\"LevelIndex\":";
+    }
+  }
+  EXPECT_TRUE(movedAside);
+  EXPECT_EQ(CoreFile()["LevelNumber"], 1);
+}
+
+TEST_F(Simulator, SameOptionsGiveTheSameRun) {
+  SimRun first = Sim("--level 1 --tap --win-after 0.25 --levels 3 --seed 9");
+  std::filesystem::remove_all(folder.File("data"));
+  SimRun second = Sim("--level 1 --tap --win-after 0.25 --levels 3 --seed 9");
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.Levels().front(), "levelList 1");
+  EXPECT_EQ(first.trace, second.trace);
+  EXPECT_EQ(first.summary, second.summary);
+}
+
+TEST_F(Simulator, WithoutInputNothingEndsBeforeTheFrameLimit) {
+  SimRun run = Sim("--frames 90");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.summary["outcome"], "none");
+  EXPECT_EQ(run.summary["frames"], 90);
+  EXPECT_EQ(run.summary["state"], "Init");
+}
+
+TEST_F(Simulator, TheIntroReachesTheGameScene) {
+  SimRun run = Sim("--intro --tap --win-after 0.5 --until win");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), std::vector<std::string>{"levelList 0"});
+  // Logo 2 s, then the loading scene's 5 s.
+  EXPECT_GE(run.Of("level").front()["time"].get<double>(), 7.0);
+  EXPECT_EQ(run.summary["outcome"], "win");
+}
+
+TEST_F(Simulator, ALevelFileIsPlayedOverAndOver) {
+  const std::string level = folder.File("Designed.json");
+  std::ofstream(level) << R"({ "name": "Designed", "components": [ { "type": "Level" } ] })";
+  SimRun run = Sim("--level-file " + level + " --tap --win-after 0.5 --levels 3");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 0", "levelList 0"}));
+  EXPECT_NE(Sim("--level-file " + folder.File("missing.json")).exitCode, 0);
+}
+
+TEST_F(Simulator, BadOptionsFail) {
+  EXPECT_NE(Sim("--until sometimes").exitCode, 0);
+  EXPECT_NE(Sim("--bogus").exitCode, 0);
+}
+
+}  // namespace
