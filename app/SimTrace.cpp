@@ -63,4 +63,11 @@ void SimTrace::LevelLoaded(int index, std::string_view listName) {
   Write(line);
 }
 
+void SimTrace::PublisherLevelEvent(const engine::publisher::LevelEvent& event) {
+  ordered_json line = Line("publisher");
+  line["event"] = engine::publisher::LevelEventName(event.kind);
+  line["level"] = event.levelIndex;
+  Write(line);
+}
+
 }  // namespace app

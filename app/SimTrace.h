@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "engine/publisher/PublisherKit.h"
 #include "game/core/TraceSink.h"
 
 namespace app {
@@ -22,6 +23,8 @@ class SimTrace final : public TolvekCore::Diagnostics::TraceSink {
   void ManagerEventRaised(std::string_view name) override;
   void RecordWritten(std::string_view path, std::string_view text) override;
   void LevelLoaded(int index, std::string_view listName) override;
+  // The publisher kit's level events.
+  void PublisherLevelEvent(const engine::publisher::LevelEvent& event);
 
  private:
   nlohmann::ordered_json Line(const char* type) const;

@@ -1,6 +1,7 @@
 #include "app/Simulator.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +14,14 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/input/InputScript.h"
+#include "engine/publisher/DataFolderKitStorage.h"
+#include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
+#include "game/analytics/StudioServicesStart.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
@@ -290,6 +295,11 @@ int RunSimulator(int argc, char** argv) {
     if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
   }
 
+  // The simulator never goes on the network: remote values come from the cached copy alone.
+  engine::publisher::DataFolderKitStorage kitStorage(engine::DataFolder::Path(),
+                                                     engine::Preferences());
+  TolvekCore::Utility::StartPublisherKit(kitStorage, nullptr,
+                                         [](const char* name) { return std::getenv(name); });
   auto simulation = std::make_unique<Simulation>(*options, std::move(script));
   std::unique_ptr<SimTrace> trace;
   if (traceFile) {
@@ -298,6 +308,10 @@ int RunSimulator(int argc, char** argv) {
       time = simulation->Time();
     });
     TolvekCore::Diagnostics::SetTraceSink(trace.get());
+    engine::publisher::PublisherKit::Shared().OnLevelEvent.Add(
+        [&trace](const engine::publisher::LevelEvent& event) {
+          if (trace) trace->PublisherLevelEvent(event);
+        });
   }
   if (!simulation->Start(&error)) {
     TolvekCore::Diagnostics::SetTraceSink(nullptr);
@@ -306,6 +320,7 @@ int RunSimulator(int argc, char** argv) {
   simulation->Run();
   const std::string summary = simulation->Summary().dump() + "\n";
   TolvekCore::Diagnostics::SetTraceSink(nullptr);
+  engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
   if (traceFile && traceFile != stdout) std::fclose(traceFile);
   std::fwrite(summary.data(), 1, summary.size(), stdout);
   return 0;

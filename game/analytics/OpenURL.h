@@ -10,6 +10,11 @@ class OpenURL : public engine::Component {
  public:
   std::string url;  // authored
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("url", url);
+  }
+
   void Open();
   // Placeholders of the settings window's buttons.
   void OpenPrivacy() {}

@@ -4,16 +4,17 @@
 #include <functional>
 #include <optional>
 
+#include "game/core/ManagerBase.h"
+
 namespace TolvekCore::Managers {
 
-class PublisherEventManager {
+class PublisherEventManager : public ManagerBase {
  public:
   // The saved (zero-based) level number, or nothing when there is no game manager: then the
   // reports are skipped but the open flag still changes.
   using LevelNumberSource = std::function<std::optional<int32_t>()>;
 
-  explicit PublisherEventManager(LevelNumberSource savedLevelNumber)
-      : _savedLevelNumber(std::move(savedLevelNumber)) {}
+  void Construct() override;
 
   // The level object was created.
   void LevelStarted();
@@ -23,6 +24,9 @@ class PublisherEventManager {
   void LevelFailCase();
 
   bool IsLevelStarted() const { return _isLevelStarted; }
+
+  // By default the game manager's core record.
+  void SetLevelNumberSource(LevelNumberSource source) { _savedLevelNumber = std::move(source); }
 
  private:
   std::optional<int32_t> ShownLevel() const;

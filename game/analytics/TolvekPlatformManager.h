@@ -19,6 +19,12 @@ class TolvekPlatformManager : public engine::Component {
   bool canAddComManager = true;
   bool canAddAnalytics = true;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("canAddComManager", canAddComManager);
+    v("canAddAnalytics", canAddAnalytics);
+  }
+
   void Awake() override;
 
   const std::string& AppID() const { return _appId; }

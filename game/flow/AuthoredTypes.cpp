@@ -1,6 +1,7 @@
 #include "game/flow/AuthoredTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerConstructor.h"
@@ -51,6 +52,7 @@ void RegisterFrameworkAndFlowTypes() {
     return true;
   }();
   (void)registered;
+  RegisterAnalyticsTypes();
 }
 
 }  // namespace TolvekGame

@@ -1,5 +1,6 @@
 #include "game/core/bindings/GameManagerEventBindings.h"
 
+#include "game/analytics/PublisherEventManager.h"
 #include "game/core/Singleton.h"
 #include "game/core/bindings/BindingsHelper.h"
 #include "game/flow/LevelManager.h"
@@ -17,11 +18,18 @@ void GameManagerEventBindings::BindEvents() {
   _gameManager = Singleton::Get<GameManager>();
   if (!_gameManager) return;
   _gameManager->OnGameInitialized.Add(&GameInitialized);
+  // The win is reported before its save actions advance the level number.
   _gameManager->OnLevelWinStarted.Add([this] {
+    if (auto* publisher = Singleton::Get<Managers::PublisherEventManager>()) {
+      publisher->LevelWinCase();
+    }
     if (_gameManager) _gameManager->ExecuteWinCaseSaveActions();
   });
   _gameManager->OnLevelFailStarted.Add([this] {
     if (_gameManager) _gameManager->ExecuteFailCaseSaveActions();
+    if (auto* publisher = Singleton::Get<Managers::PublisherEventManager>()) {
+      publisher->LevelFailCase();
+    }
   });
   _gameManager->OnLevelComplete.Add([] {});
 }

@@ -183,31 +183,37 @@ class LevelReportTest : public StudioFixture {
     }
     return out;
   }
+  void SetUp() override {
+    StudioFixture::SetUp();
+    manager = world.CreateObject("Publisher")
+                  ->AddComponent<TolvekCore::Managers::PublisherEventManager>();
+    manager->SetLevelNumberSource([this] { return saved; });
+  }
   std::optional<int32_t> saved = 4;
-  TolvekCore::Managers::PublisherEventManager manager{[this] { return saved; }};
+  TolvekCore::Managers::PublisherEventManager* manager = nullptr;
 };
 
 TEST_F(LevelReportTest, EachStartedLevelClosesWithExactlyOneReport) {
-  manager.LevelStarted();
-  manager.LevelStarted();  // a restart without a result keeps the level open
-  manager.LevelWinCase();
-  manager.LevelWinCase();
-  manager.LevelFailCase();
+  manager->LevelStarted();
+  manager->LevelStarted();  // a restart without a result keeps the level open
+  manager->LevelWinCase();
+  manager->LevelWinCase();
+  manager->LevelFailCase();
   saved = 5;
-  manager.LevelStarted();
-  manager.LevelFailCase();
-  manager.LevelWinCase();
+  manager->LevelStarted();
+  manager->LevelFailCase();
+  manager->LevelWinCase();
   EXPECT_EQ(KitEvents(), (std::vector<std::string>{"level started 5", "level completed 5",
                                                    "level started 6", "level failed 6"}));
   EXPECT_EQ(storage.GetInt("CURRENT_LEVEL"), 6);
 }
 
 TEST_F(LevelReportTest, WithoutAGameManagerOnlyTheOpenFlagChanges) {
-  saved.reset();
-  manager.LevelStarted();
-  EXPECT_TRUE(manager.IsLevelStarted());
-  manager.LevelWinCase();
-  EXPECT_FALSE(manager.IsLevelStarted());
+  manager->SetLevelNumberSource({});  // the game manager's record, and there is none
+  manager->LevelStarted();
+  EXPECT_TRUE(manager->IsLevelStarted());
+  manager->LevelWinCase();
+  EXPECT_FALSE(manager->IsLevelStarted());
   EXPECT_TRUE(KitEvents().empty());
   EXPECT_FALSE(storage.GetInt("CURRENT_LEVEL"));
 }
