@@ -8,11 +8,16 @@ import { fileURLToPath } from 'node:url';
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream', '.png': 'image/png' };
 
-export function serve(folder, port = 0) {
+// `routes` maps a path to a handler(request, response) that answers instead of a file.
+export function serve(folder, port = 0, routes = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (routes[name]) {
+      routes[name](request, response);
+      return;
+    }
+    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();

@@ -2,6 +2,7 @@
 // Serves build-web/web on a loopback port, waits for the first frames, holds and drags a finger
 // across the canvas, and checks what the game reports in the page's console.
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
 import { decodePng } from './png.mjs';
@@ -21,8 +22,20 @@ function findChromium() {
   fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
 }
 
-const server = await serve(process.argv[2] ?? 'build-web/web');
-const url = `http://127.0.0.1:${server.address().port}/`;
+// The web build's folder holds the game; its sibling fetch-check/ holds the HTTP client's page.
+const buildFolder = process.argv[2] ?? 'build-web/web';
+const server = await serve(path.dirname(path.resolve(buildFolder)), 0, {
+  '/echo': (request, response) => {
+    let body = '';
+    request.on('data', (chunk) => { body += chunk; });
+    request.on('end', () => {
+      response.writeHead(200, { 'Content-Type': 'text/plain' });
+      response.end(`${request.method} ${request.headers['x-check']} ${body}`);
+    });
+  },
+});
+const origin = `http://127.0.0.1:${server.address().port}`;
+const url = `${origin}/${path.basename(path.resolve(buildFolder))}/`;
 
 const browser = await chromium.launch({
   executablePath: findChromium(),
@@ -104,6 +117,20 @@ try {
   await page.waitForFunction(() => (window.Module?.swerveshotFrames ?? 0) > 0, null, { timeout: 30000 });
   if (!lines.some((l) => /launch 2$/.test(l))) fail(`the reload lost the saved count:\n${lines.join('\n')}`);
   if (heldReports === 0) fail(`no report saw the held finger:\n${lines.join('\n')}`);
+  // The engine's HTTP client on the browser's fetch: answered by the page's server, not
+  // delivered to a closed port, refused (never sent) for plain http outside loopback.
+  const fetchPage = await context.newPage();
+  fetchPage.on('pageerror', (error) => fail(`fetch page: ${error.message}`));
+  await fetchPage.goto(`${origin}/fetch-check/`);
+  await fetchPage.waitForFunction(() => (window.Module?.fetchResults?.length ?? 0) >= 3, null,
+                                  { timeout: 20000 });
+  const fetched = (await fetchPage.evaluate(() => Module.fetchResults)).sort();
+  const expected = ['fetch closed: not delivered 0 ', 'fetch echo: answered 200 POST fetch {"ping":1}',
+                    'fetch outside: rejected 0 '];
+  if (JSON.stringify(fetched) !== JSON.stringify(expected)) {
+    fail(`HTTP client outcomes ${JSON.stringify(fetched)}, expected ${JSON.stringify(expected)}`);
+  }
+
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
               `${heldReports} reports with the finger down; the tap changed ${changed} label ` +
               `samples and vibrated ${JSON.stringify(vibration)}; the reload kept the count`);
