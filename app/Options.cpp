@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/ParseInteger.h"
+#include "app/CommandLine.h"
 
 namespace app {
 
@@ -27,52 +27,31 @@ const char* Usage() {
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
+  using Option = CommandLine::Option;
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    auto value = [&](std::string_view& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string_view v;
-    bool ok = true;
-    if (arg == "--headless") {
-      o.headless = true;
-    } else if (arg == "--log") {
-      o.log = true;
-    } else if (arg == "--frames") {
-      ok = value(v) && ParseInteger(v, o.frames) && o.frames >= 0;
-    } else if (arg == "--seed") {
-      ok = value(v) && ParseInteger(v, o.seed);
-    } else if (arg == "--screen") {
+  CommandLine line(argc, argv);
+  std::string_view v;
+  auto read = [&](std::string_view arg) {
+    if (arg == "--headless") return CommandLine::Flag(o.headless);
+    if (arg == "--log") return CommandLine::Flag(o.log);
+    if (arg == "--frames") {
+      return CommandLine::Checked(line.Value(v) && ParseInteger(v, o.frames) && o.frames >= 0);
+    }
+    if (arg == "--seed") return CommandLine::Checked(line.Value(v) && ParseInteger(v, o.seed));
+    if (arg == "--screen") {
       engine::Vector2Int screen;
-      ok = value(v) && ParseScreen(v, screen);
+      bool good = line.Value(v) && ParseScreen(v, screen);
       o.screen = screen;
-    } else if (arg == "--scene") {
-      ok = value(v) && !v.empty();
-      o.scene = v;
-    } else if (arg == "--input") {
-      ok = value(v);
-      o.inputScript = v;
-    } else if (arg == "--screenshot") {
-      ok = value(v) && !v.empty();
-      o.screenshotPath = v;
-    } else if (arg == "--data-dir") {
-      ok = value(v) && !v.empty();
-      o.dataDir = v;
-    } else if (arg == "--record") {
-      ok = value(v);
-      o.recordPath = v;
-    } else {
-      if (error) *error = "unknown option '" + std::string(arg) + "'";
-      return std::nullopt;
+      return CommandLine::Checked(good);
     }
-    if (!ok) {
-      if (error) *error = "option '" + std::string(arg) + "' needs a valid value";
-      return std::nullopt;
-    }
-  }
+    if (arg == "--scene") return line.Text(o.scene);
+    if (arg == "--input") return line.Text(o.inputScript, true);
+    if (arg == "--screenshot") return line.Text(o.screenshotPath);
+    if (arg == "--data-dir") return line.Text(o.dataDir);
+    if (arg == "--record") return line.Text(o.recordPath, true);
+    return Option::Unknown;
+  };
+  if (!line.Parse(read, error)) return std::nullopt;
   return o;
 }
 

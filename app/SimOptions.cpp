@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/ParseInteger.h"
+#include "app/CommandLine.h"
 
 namespace app {
 
@@ -42,68 +42,55 @@ const char* SimUsage() {
 }
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* error) {
+  using Option = CommandLine::Option;
   SimOptions o;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::string_view v;
-    auto value = [&] {
-      if (i + 1 >= argc) return false;
-      v = argv[++i];
-      return true;
-    };
-    bool ok = true;
-    if (arg == "--assets") {
-      ok = value() && !v.empty();
-      o.assetsDir = v;
-    } else if (arg == "--data-dir") {
-      ok = value() && !v.empty();
-      o.dataDir = v;
-    } else if (arg == "--seed") {
-      ok = value() && ParseInteger(v, o.seed);
-    } else if (arg == "--level") {
+  CommandLine line(argc, argv);
+  std::string_view v;
+  auto read = [&](std::string_view arg) {
+    if (arg == "--assets") return line.Text(o.assetsDir);
+    if (arg == "--data-dir") return line.Text(o.dataDir);
+    if (arg == "--level-file") return line.Text(o.levelFile);
+    if (arg == "--input") return line.Text(o.inputScript, true);
+    if (arg == "--trace") return line.Text(o.tracePath);
+    if (arg == "--tap") return CommandLine::Flag(o.tap);
+    if (arg == "--intro") return CommandLine::Flag(o.intro);
+    if (arg == "--seed") return CommandLine::Checked(line.Value(v) && ParseInteger(v, o.seed));
+    if (arg == "--level") {
       int level = 0;
-      ok = value() && ParseInteger(v, level) && level >= 0;
+      bool good = line.Value(v) && ParseInteger(v, level) && level >= 0;
       o.level = level;
-    } else if (arg == "--level-file") {
-      ok = value() && !v.empty();
-      o.levelFile = v;
-    } else if (arg == "--frames") {
+      return CommandLine::Checked(good);
+    }
+    if (arg == "--frames") {
       int64_t frames = 0;
-      ok = value() && ParseInteger(v, frames) && frames >= 0;
+      bool good = line.Value(v) && ParseInteger(v, frames) && frames >= 0;
       o.frames = frames;
-    } else if (arg == "--until") {
+      return CommandLine::Checked(good);
+    }
+    if (arg == "--until") {
       SimOptions::Until until{};
-      ok = value() && ParseUntil(v, until);
+      bool good = line.Value(v) && ParseUntil(v, until);
       o.until = until;
-    } else if (arg == "--max-seconds") {
-      ok = value() && ParseSeconds(v, o.maxSeconds);
-    } else if (arg == "--levels") {
+      return CommandLine::Checked(good);
+    }
+    if (arg == "--max-seconds") {
+      return CommandLine::Checked(line.Value(v) && ParseSeconds(v, o.maxSeconds));
+    }
+    if (arg == "--levels") {
       int levels = 0;
-      ok = value() && ParseInteger(v, levels) && levels > 0;
+      bool good = line.Value(v) && ParseInteger(v, levels) && levels > 0;
       o.levels = levels;
-    } else if (arg == "--input") {
-      ok = value();
-      o.inputScript = v;
-    } else if (arg == "--tap") {
-      o.tap = true;
-    } else if (arg == "--win-after") {
+      return CommandLine::Checked(good);
+    }
+    if (arg == "--win-after") {
       double seconds = 0.0;
-      ok = value() && ParseSeconds(v, seconds);
+      bool good = line.Value(v) && ParseSeconds(v, seconds);
       o.winAfter = seconds;
-    } else if (arg == "--trace") {
-      ok = value() && !v.empty();
-      o.tracePath = v;
-    } else if (arg == "--intro") {
-      o.intro = true;
-    } else {
-      if (error) *error = "unknown option '" + std::string(arg) + "'";
-      return std::nullopt;
+      return CommandLine::Checked(good);
     }
-    if (!ok) {
-      if (error) *error = "option '" + std::string(arg) + "' needs a valid value";
-      return std::nullopt;
-    }
-  }
+    return Option::Unknown;
+  };
+  if (!line.Parse(read, error)) return std::nullopt;
   if (!o.frames && !o.until && !o.levels) o.until = SimOptions::Until::End;
   return o;
 }

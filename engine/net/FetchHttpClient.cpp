@@ -74,7 +74,7 @@ class FetchHttpClient final : public HttpClient {
     while (!_inFlight.empty()) {
       Flight& flight = _inFlight.front();
       if (flight.fetch) {
-        flight.fetch->userData = nullptr;  // an abort may report back: nobody is listening
+        flight.fetch->userData = nullptr;      // an abort may report back: nobody is listening
         emscripten_fetch_close(flight.fetch);  // cancels it
       }
       HttpResponse response;

@@ -21,10 +21,14 @@ EM_JS(void, Report, (const char* line), {
 
 const char* OutcomeName(engine::net::HttpOutcome outcome) {
   switch (outcome) {
-    case engine::net::HttpOutcome::Answered: return "answered";
-    case engine::net::HttpOutcome::NotDelivered: return "not delivered";
-    case engine::net::HttpOutcome::Unanswered: return "unanswered";
-    case engine::net::HttpOutcome::Rejected: return "rejected";
+    case engine::net::HttpOutcome::Answered:
+      return "answered";
+    case engine::net::HttpOutcome::NotDelivered:
+      return "not delivered";
+    case engine::net::HttpOutcome::Unanswered:
+      return "unanswered";
+    case engine::net::HttpOutcome::Rejected:
+      return "rejected";
   }
   return "?";
 }
