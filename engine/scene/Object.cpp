@@ -17,10 +17,11 @@ struct SlotTable {
   int nextInstanceId = 0;
 };
 
-SlotTable& Table() {
-  static SlotTable table;
-  return table;
-}
+// At namespace scope, so that resolving a handle (done all the time) needs no guard check. No
+// object is created before main, so the table is always initialised first.
+SlotTable g_table;
+
+SlotTable& Table() { return g_table; }
 
 }  // namespace
 
