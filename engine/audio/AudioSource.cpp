@@ -9,6 +9,9 @@
 namespace engine {
 
 void AudioSource::Awake() {
+  // Authored values arrive without the setters' limits.
+  _volume = std::isnan(_volume) ? 0.0f : Mathf::Clamp01(_volume);
+  _pitch = ClampPitch(_pitch);
   _system = &AudioSystem::Ensure(GetWorld());
   _voice = _system->CreateVoice();
 }

@@ -33,6 +33,15 @@ class AudioSource final : public Component {
   bool IsPlaying() const;
   void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
 
+  // The clip is not authored: clips are made in code, not loaded by name.
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("volume", _volume);
+    v("pitch", _pitch);
+    v("loop", _loop);
+    v("mute", _mute);
+  }
+
   void Awake() override;
   void OnDisable() override { Stop(); }
   void OnDestroy() override;

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Component.h"
 
@@ -22,7 +24,14 @@ class Collider : public Component {
  public:
   bool isTrigger = false;
   Vector3 center;
-  int layer = 0;
+  PhysicsLayer layer;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("isTrigger", isTrigger);
+    v("center", center);
+    v("layer", layer);
+  }
 
   // Sets `layer` to the named physics layer.
   void SetLayer(std::string_view name);
@@ -50,12 +59,24 @@ class Collider : public Component {
 class BoxCollider final : public Collider {
  public:
   Vector3 size = Vector3::One();
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    Collider::Fields(v);
+    v("size", size);
+  }
   WorldShape ComputeWorldShape() const override;
 };
 
 class SphereCollider final : public Collider {
  public:
   float radius = 0.5f;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    Collider::Fields(v);
+    v("radius", radius);
+  }
   WorldShape ComputeWorldShape() const override;
 };
 
@@ -66,7 +87,21 @@ class CapsuleCollider final : public Collider {
   // End to end, caps included.
   float height = 2.0f;
   Direction direction = kY;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    Collider::Fields(v);
+    v("radius", radius);
+    v("height", height);
+    v("direction", direction);
+  }
   WorldShape ComputeWorldShape() const override;
 };
 
 }  // namespace engine
+
+template <>
+struct engine::EnumNames<engine::CapsuleCollider::Direction> {
+  static constexpr EnumName<CapsuleCollider::Direction> values[] = {
+      {CapsuleCollider::kX, "X"}, {CapsuleCollider::kY, "Y"}, {CapsuleCollider::kZ, "Z"}};
+};

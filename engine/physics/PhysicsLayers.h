@@ -6,6 +6,19 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace engine {
+
+// A collider's layer number, which converts to and from int. It has a type of its own so that
+// templates can author it by the layer's name.
+struct PhysicsLayer {
+  int number = 0;
+  constexpr PhysicsLayer() = default;
+  constexpr PhysicsLayer(int layer) : number(layer) {}
+  constexpr operator int() const { return number; }
+};
+
+}  // namespace engine
+
 namespace engine::PhysicsLayers {
 
 inline constexpr int kCount = 32;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -28,6 +29,16 @@ enum class RigidBodyConstraints : uint8_t {
   FreezeAll = 3,
 };
 
+template <>
+struct EnumNames<RigidBodyConstraints> {
+  static constexpr EnumName<RigidBodyConstraints> values[] = {
+      {RigidBodyConstraints::None, "None"},
+      {RigidBodyConstraints::FreezePosition, "FreezePosition"},
+      {RigidBodyConstraints::FreezeRotation, "FreezeRotation"},
+      {RigidBodyConstraints::FreezeAll, "FreezeAll"},
+  };
+};
+
 class RigidBody final : public Component {
  public:
   float mass = 1.0f;
@@ -36,6 +47,16 @@ class RigidBody final : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   RigidBodyConstraints constraints = RigidBodyConstraints::None;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("mass", mass);
+    v("drag", drag);
+    v("angularDrag", angularDrag);
+    v("useGravity", useGravity);
+    v("isKinematic", isKinematic);
+    v("constraints", constraints);
+  }
 
   Vector3 Velocity() const { return _velocity; }
   void SetVelocity(Vector3 velocity);

@@ -1,5 +1,6 @@
 #include "game/flow/AuthoredTypes.h"
 
+#include "engine/assets/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/core/GameEvent.h"
@@ -26,6 +27,7 @@ void RegisterFrameworkAndFlowTypes() {
   using namespace TolvekCore;
   using namespace TolvekCore::Managers;
   using namespace TolvekCore::LoadingScreenSystems;
+  engine::RegisterEngineComponentTypes();
   static const bool registered = [] {
     engine::RegisterComponent<ManagerConstructor>("ManagerConstructor");
     engine::RegisterComponent<Utility::GameStateHandler>("GameStateHandler");
