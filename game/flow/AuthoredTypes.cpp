@@ -1,6 +1,7 @@
 #include "game/flow/AuthoredTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/ui/AuthoredTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameStateHandler.h"
@@ -52,6 +53,7 @@ void RegisterFrameworkAndFlowTypes() {
     return true;
   }();
   (void)registered;
+  engine::ui::RegisterAuthoredTypes();
   RegisterAnalyticsTypes();
 }
 
