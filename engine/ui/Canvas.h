@@ -24,6 +24,13 @@ class Canvas final : public Component {
   // The whole canvas, in canvas units.
   Rect CanvasRect(Vector2Int screen) const;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("referenceResolution", referenceResolution);
+    v("matchWidthOrHeight", matchWidthOrHeight);
+    v("sortingOrder", _sortingOrder);
+  }
+
   void OnEnable() override;
   void OnDisable() override;
 

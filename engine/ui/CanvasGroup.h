@@ -11,6 +11,13 @@ class CanvasGroup final : public Component {
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("alpha", alpha);
+    v("interactable", interactable);
+    v("blocksRaycasts", blocksRaycasts);
+  }
 };
 
 }  // namespace engine::ui

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"
@@ -24,6 +25,22 @@ enum class TextAnchor : uint8_t {
   LowerCenter,
   LowerRight,
 };
+
+}  // namespace engine::ui
+
+template <>
+struct engine::EnumNames<engine::ui::TextAnchor> {
+  using A = engine::ui::TextAnchor;
+  static constexpr EnumName<A> values[] = {
+      {A::UpperLeft, "UpperLeft"},       {A::UpperCenter, "UpperCenter"},
+      {A::UpperRight, "UpperRight"},     {A::MiddleLeft, "MiddleLeft"},
+      {A::MiddleCenter, "MiddleCenter"}, {A::MiddleRight, "MiddleRight"},
+      {A::LowerLeft, "LowerLeft"},       {A::LowerCenter, "LowerCenter"},
+      {A::LowerRight, "LowerRight"},
+  };
+};
+
+namespace engine::ui {
 
 enum class DrawKind : uint8_t {
   Rect,     // `rect` filled with `color`

@@ -12,6 +12,13 @@ class Graphic : public Component {
   Color color = Color::White();
   bool raycastTarget = true;
 
+  // The fields every graphic authors; a graphic type declares its own after these.
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("color", color);
+    v("raycastTarget", raycastTarget);
+  }
+
   // The tint a button or slider lays over the colour to show its state (normal, pressed,
   // disabled); the authored colour itself stays as the game set it.
   Color Tint() const { return _tint; }

@@ -21,6 +21,15 @@ class RectTransform final : public Component {
   Vector2 anchoredPosition;
   Vector2 sizeDelta{100.0f, 100.0f};
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("anchorMin", anchorMin);
+    v("anchorMax", anchorMax);
+    v("pivot", pivot);
+    v("anchoredPosition", anchoredPosition);
+    v("sizeDelta", sizeDelta);
+  }
+
   // A fixed-size element whose pivot sits `position` away from one anchor point.
   void Place(Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivotFraction = {0.5f, 0.5f});
   // Fills the parent, inset by `inset` canvas units on every side.

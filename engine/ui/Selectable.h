@@ -22,6 +22,13 @@ class Selectable : public Component {
   void SetInteractable(bool interactable);
   bool IsPressed() const { return _pressed; }
 
+  // The click and change listeners are wired in code, not authored.
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("interactable", _interactable);
+    v("targetGraphic", targetGraphic);
+  }
+
   void Awake() override;
   void OnEnable() override { RefreshTint(); }
   void OnDisable() override;

@@ -14,8 +14,12 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-  _value = std::isnan(value) ? 0.0f : Mathf::Clamp01(value);
+  _value = Clamped(value);
   UpdateVisuals();
+}
+
+float Slider::Clamped(float value) {
+  return std::isnan(value) ? 0.0f : Mathf::Clamp01(value);
 }
 
 void Slider::SetValueFromPoint(Vector2 screenPoint) {

@@ -13,6 +13,14 @@ class Text final : public Graphic {
   float fontSize = 48.0f;
   TextAnchor alignment = TextAnchor::MiddleCenter;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    Graphic::Fields(v);
+    v("text", text);
+    v("fontSize", fontSize);
+    v("alignment", alignment);
+  }
+
   void AppendDrawItems(const Rect& screenRect, float scale, float alpha,
                        DrawList& out) const override;
 };

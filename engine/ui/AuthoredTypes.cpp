@@ -1,0 +1,28 @@
+#include "engine/ui/AuthoredTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+void RegisterAuthoredTypes() {
+  static const bool registered = [] {
+    RegisterComponent<Canvas>("Canvas");
+    RegisterComponent<RectTransform>("RectTransform");
+    RegisterComponent<Image>("Image");
+    RegisterComponent<Text>("Text");
+    RegisterComponent<Button>("Button");
+    RegisterComponent<Slider>("Slider");
+    RegisterComponent<CanvasGroup>("CanvasGroup");
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace engine::ui

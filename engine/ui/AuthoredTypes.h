@@ -1,0 +1,10 @@
+#pragma once
+// The UI components a template can author, registered under their type names: Canvas,
+// RectTransform, Image, Text, Button, Slider and CanvasGroup.
+
+namespace engine::ui {
+
+// Safe to call any number of times; the first call registers.
+void RegisterAuthoredTypes();
+
+}  // namespace engine::ui
