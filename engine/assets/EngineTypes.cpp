@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/AuthoredTypes.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void RegisterEngineComponentTypes() {
     RegisterComponent<CapsuleCollider>("CapsuleCollider");
     RegisterComponent<RigidBody>("RigidBody");
     RegisterComponent<AudioSource>("AudioSource");
+    ui::RegisterAuthoredTypes();
     return true;
   }();
   (void)registered;

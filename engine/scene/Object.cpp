@@ -21,7 +21,9 @@ struct SlotTable {
 // object is created before main, so the table is always initialised first.
 SlotTable g_table;
 
-SlotTable& Table() { return g_table; }
+SlotTable& Table() {
+  return g_table;
+}
 
 }  // namespace
 

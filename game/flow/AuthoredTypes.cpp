@@ -2,7 +2,6 @@
 
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/ui/AuthoredTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameStateHandler.h"
@@ -55,7 +54,6 @@ void RegisterFrameworkAndFlowTypes() {
     return true;
   }();
   (void)registered;
-  engine::ui::RegisterAuthoredTypes();
   RegisterAnalyticsTypes();
 }
 
