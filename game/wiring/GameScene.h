@@ -8,10 +8,9 @@
 #include "engine/scene/World.h"
 #include "game/core/Blueprint.h"
 #include "game/core/ManagerContainer.h"
+#include "game/flow/StartupScenes.h"
 
 namespace TolvekGame {
-
-inline constexpr const char* kGameSceneName = "GameScene";
 
 struct GameSceneSetup {
   std::vector<TolvekCore::Blueprint> levelList;

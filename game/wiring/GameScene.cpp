@@ -1,17 +1,17 @@
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 
 #include "game/core/FloatVariable.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerConstructor.h"
-#include "game/core/bindings/GameManagerEventBindings.h"
-#include "game/core/bindings/LevelManagerEventBindings.h"
-#include "game/core/bindings/ScoreManagerEventBindings.h"
-#include "game/core/bindings/SettingsManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/wiring/GameManagerEventBindings.h"
+#include "game/wiring/LevelManagerEventBindings.h"
+#include "game/wiring/ScoreManagerEventBindings.h"
+#include "game/wiring/SettingsManagerEventBindings.h"
 
 namespace TolvekGame {
 

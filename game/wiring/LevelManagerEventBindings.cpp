@@ -1,15 +1,15 @@
-#include "game/core/bindings/LevelManagerEventBindings.h"
+#include "game/wiring/LevelManagerEventBindings.h"
 
 #include "engine/tween/TweenSystem.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/core/bindings/BindingsHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/wiring/BindingsHelper.h"
 
 namespace TolvekCore {
 

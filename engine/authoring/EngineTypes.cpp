@@ -1,0 +1,15 @@
+#include "engine/authoring/EngineTypes.h"
+
+#include "engine/audio/AuthoredTypes.h"
+#include "engine/physics/AuthoredTypes.h"
+#include "engine/ui/AuthoredTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  RegisterPhysicsTypes();
+  RegisterAudioTypes();
+  ui::RegisterUITypes();
+}
+
+}  // namespace engine
