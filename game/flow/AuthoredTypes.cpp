@@ -20,6 +20,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
 #include "game/util/PlayerHolder.h"
+#include "game/weapon/WeaponTypes.h"
 
 namespace TolvekGame {
 
@@ -55,6 +56,7 @@ void RegisterFrameworkAndFlowTypes() {
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  InGame::RegisterWeaponTypes();
 }
 
 }  // namespace TolvekGame
