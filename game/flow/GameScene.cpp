@@ -7,6 +7,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/core/bindings/UIManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
@@ -65,7 +66,8 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
       Bindings<GameManagerEventBindings>(), Bindings<LevelManagerEventBindings>(),
-      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>()};
+      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
+      Bindings<UIManagerEventBindings>()};
   return container;
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/UIManager.h"
 
 namespace TolvekCore {
 
@@ -13,6 +14,7 @@ using Helpers::Singleton;
 using Managers::GameManager;
 using Managers::LevelManager;
 using Managers::ScoreManager;
+using TolvekGame::Managers::UIManager;
 
 void GameManagerEventBindings::BindEvents() {
   _gameManager = Singleton::Get<GameManager>();
@@ -31,6 +33,12 @@ void GameManagerEventBindings::BindEvents() {
       publisher->LevelFailCase();
     }
   });
+  _gameManager->OnLevelWinEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowWinCase();
+  });
+  _gameManager->OnLevelFailEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowFailCase();
+  });
   _gameManager->OnLevelComplete.Add([] {});
 }
 
@@ -39,6 +47,10 @@ void GameManagerEventBindings::GameInitialized() {
   if (auto* settings = Singleton::Get<Managers::SettingsManager>()) settings->CloseWindow();
   if (auto* score = Singleton::Get<ScoreManager>()) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
+  }
+  if (auto* ui = Singleton::Get<UIManager>()) {
+    ui->SetGameScoreText(UIManager::WholeNumberText(BindingsHelper::GetCoreSaveData().Score));
+    ui->SwitchHapticColor();
   }
   if (auto* levels = Singleton::Get<LevelManager>()) {
     levels->LoadLevel(levels->PlaySpecificLevel() ? levels->LevelToPlay()
