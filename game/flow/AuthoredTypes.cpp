@@ -20,6 +20,7 @@
 #include "game/flow/LoadingScreenAnimation.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/util/PlayerHolder.h"
 
@@ -58,6 +59,7 @@ void RegisterFrameworkAndFlowTypes() {
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  RegisterPresentationTypes();
   RegisterScreenTypes();
 }
 

@@ -12,6 +12,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 
 namespace TolvekCore {
@@ -54,6 +55,7 @@ void LevelManagerEventBindings::DestroyedLevel() {
 }
 
 void LevelManagerEventBindings::AfterLevelLoad() {
+  if (auto* audio = Singleton::Get<Managers::AudioManager>()) audio->ResetPitch();
   if (auto* ui = Singleton::Get<UIManager>()) ui->ShowInGameUI();
   if (auto* gameManager = Singleton::Get<Managers::GameManager>()) gameManager->LevelLoadFadeOut();
   (void)Singleton::Get<Level>();

@@ -4,6 +4,7 @@
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/HapticManager.h"
 
 namespace TolvekCore {
 
@@ -31,9 +32,10 @@ void UIManagerEventBindings::SettingOpen() {
 }
 
 void UIManagerEventBindings::HapticButtonClicked() {
-  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) {
-    settings->UIHapticButtonClicked();
-  }
+  auto* settings = Singleton::Get<Managers::SettingsManager>();
+  if (settings) settings->UIHapticButtonClicked();
+  auto* haptics = Singleton::Get<Managers::HapticManager>();
+  if (settings && haptics) haptics->SetIsDisable(settings->HapticDisabled());
 }
 
 }  // namespace TolvekCore

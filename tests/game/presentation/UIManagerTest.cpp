@@ -7,6 +7,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputEvent.h"
+#include "game/flow/PlayerSettingsData.h"
+#include "game/presentation/HapticManager.h"
 #include "tests/game/presentation/ScreenScene.h"
 #include "tests/game/support/TraceRecorder.h"
 
@@ -108,6 +110,19 @@ TEST(UIManager, HapticTintShowsTheStateTheClickLeft) {
   EXPECT_EQ(scene.hapticImage->color, BaseUIManager::kHapticOffTint);
   scene.haptic->OnClick.Invoke();
   EXPECT_FALSE(scene.ui->settingsManager->HapticDisabled());
+  EXPECT_EQ(scene.hapticImage->color, BaseUIManager::kHapticOnTint);
+}
+
+TEST(UIManager, BootTintsTheHapticButtonFromTheSavedSetting) {
+  ScreenScene scene;
+  TolvekCore::Utility::PlayerSettingsData(scene.preferences).SetHapticDisabled(true);
+  scene.BootScreen();
+  EXPECT_TRUE(scene.ui->settingsManager->HapticDisabled());
+  EXPECT_EQ(scene.hapticImage->color, BaseUIManager::kHapticOffTint);
+  scene.haptic->OnClick.Invoke();
+  EXPECT_FALSE(
+      TolvekCore::Helpers::Singleton::Get<TolvekCore::Managers::HapticManager>()->IsDisable())
+      << "the haptic manager follows the switch";
   EXPECT_EQ(scene.hapticImage->color, BaseUIManager::kHapticOnTint);
 }
 
