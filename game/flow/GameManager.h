@@ -68,6 +68,7 @@ class GameManager : public ManagerBase {
   void OnApplicationQuit() override;
 
  private:
+  void CoverAndLoadLevel();
   engine::Routine WaitForFadeAndLoadLevel();
   engine::Routine AfterLevelLoadFadeOut();
   void SaveOnPause();

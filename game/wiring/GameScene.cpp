@@ -8,6 +8,11 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/AudioManagerEventBindings.h"
+#include "game/presentation/HapticManager.h"
+#include "game/presentation/HapticManagerEventBindings.h"
+#include "game/presentation/UIManagerEventBindings.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"
 #include "game/wiring/ScoreManagerEventBindings.h"
@@ -61,11 +66,15 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
                                   }),
-      Blueprint::Of<SettingsManager>("SettingsManager")};
+      Blueprint::Of<SettingsManager>("SettingsManager"),
+      Blueprint::Of<AudioManager>("AudioManager"),
+      Blueprint::Of<HapticManager>("HapticManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
-      Bindings<GameManagerEventBindings>(), Bindings<LevelManagerEventBindings>(),
-      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>()};
+      Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
+      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
+      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
+      Bindings<UIManagerEventBindings>()};
   return container;
 }
 

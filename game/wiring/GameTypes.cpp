@@ -5,7 +5,10 @@
 #include "game/analytics/AuthoredTypes.h"
 #include "game/core/AuthoredTypes.h"
 #include "game/flow/AuthoredTypes.h"
+#include "game/presentation/PresentationTypes.h"
+#include "game/presentation/ScreenTypes.h"
 #include "game/util/AuthoredTypes.h"
+#include "game/weapon/WeaponTypes.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"
 #include "game/wiring/ScoreManagerEventBindings.h"
@@ -35,6 +38,9 @@ void RegisterGameTypes() {
   RegisterUtilTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
+  RegisterPresentationTypes();
+  TolvekCore::RegisterScreenTypes();
+  InGame::RegisterWeaponTypes();
   RegisterBindingTypes();
 }
 
