@@ -6,6 +6,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/HapticManager.h"
 
 namespace TolvekCore {
 
@@ -35,8 +37,19 @@ void GameManagerEventBindings::BindEvents() {
 }
 
 void GameManagerEventBindings::GameInitialized() {
-  // The switches are read and passed on once the audio and haptic managers exist to take them.
-  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) settings->CloseWindow();
+  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) {
+    // The saved switches are read and passed on when the audio and haptic managers exist to
+    // take them: haptics, then sound, then music.
+    auto* audio = Singleton::Get<Managers::AudioManager>();
+    auto* haptics = Singleton::Get<Managers::HapticManager>();
+    if (audio && haptics) {
+      settings->SetButtonStatusOnInitialize();
+      haptics->SetIsDisable(settings->HapticDisabled());
+      audio->SetDisableAudio(settings->SoundDisabled());
+      audio->SetDisableMusic(settings->MusicDisabled());
+    }
+    settings->CloseWindow();
+  }
   if (auto* score = Singleton::Get<ScoreManager>()) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
   }

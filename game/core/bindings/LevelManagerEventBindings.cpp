@@ -10,6 +10,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/presentation/AudioManager.h"
 
 namespace TolvekCore {
 
@@ -42,6 +43,7 @@ void LevelManagerEventBindings::DestroyedLevel() {
 }
 
 void LevelManagerEventBindings::AfterLevelLoad() {
+  if (auto* audio = Singleton::Get<Managers::AudioManager>()) audio->ResetPitch();
   if (auto* gameManager = Singleton::Get<Managers::GameManager>()) gameManager->LevelLoadFadeOut();
   (void)Singleton::Get<Level>();
 }
