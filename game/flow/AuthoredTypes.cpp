@@ -10,6 +10,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/core/bindings/UIManagerEventBindings.h"
 #include "game/flow/ConveyorController.h"
 #include "game/flow/Fader.h"
 #include "game/flow/GameManager.h"
@@ -20,6 +21,7 @@
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
 #include "game/presentation/PresentationTypes.h"
+#include "game/presentation/ScreenTypes.h"
 #include "game/util/PlayerHolder.h"
 
 namespace TolvekGame {
@@ -52,11 +54,13 @@ void RegisterFrameworkAndFlowTypes() {
     engine::RegisterDataAsset<LevelManagerEventBindings>("LevelManagerEventBindings");
     engine::RegisterDataAsset<ScoreManagerEventBindings>("ScoreManagerEventBindings");
     engine::RegisterDataAsset<SettingsManagerEventBindings>("SettingsManagerEventBindings");
+    engine::RegisterDataAsset<UIManagerEventBindings>("UIManagerEventBindings");
     return true;
   }();
   (void)registered;
   RegisterAnalyticsTypes();
   RegisterPresentationTypes();
+  RegisterScreenTypes();
 }
 
 }  // namespace TolvekGame

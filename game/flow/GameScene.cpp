@@ -9,6 +9,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/core/bindings/UIManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
@@ -72,7 +73,8 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
   container->managerEventBindings = {
       Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
       Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
-      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>()};
+      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
+      Bindings<UIManagerEventBindings>()};
   return container;
 }
 

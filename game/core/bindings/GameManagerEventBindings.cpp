@@ -8,6 +8,7 @@
 #include "game/flow/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/HapticManager.h"
+#include "game/presentation/UIManager.h"
 
 namespace TolvekCore {
 
@@ -15,6 +16,7 @@ using Helpers::Singleton;
 using Managers::GameManager;
 using Managers::LevelManager;
 using Managers::ScoreManager;
+using TolvekGame::Managers::UIManager;
 
 void GameManagerEventBindings::BindEvents() {
   _gameManager = Singleton::Get<GameManager>();
@@ -32,6 +34,12 @@ void GameManagerEventBindings::BindEvents() {
     if (auto* publisher = Singleton::Get<Managers::PublisherEventManager>()) {
       publisher->LevelFailCase();
     }
+  });
+  _gameManager->OnLevelWinEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowWinCase();
+  });
+  _gameManager->OnLevelFailEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowFailCase();
   });
   _gameManager->OnLevelComplete.Add([] {});
 }
@@ -52,6 +60,10 @@ void GameManagerEventBindings::GameInitialized() {
   }
   if (auto* score = Singleton::Get<ScoreManager>()) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
+  }
+  if (auto* ui = Singleton::Get<UIManager>()) {
+    ui->SetGameScoreText(UIManager::WholeNumberText(BindingsHelper::GetCoreSaveData().Score));
+    ui->SwitchHapticColor();
   }
   if (auto* levels = Singleton::Get<LevelManager>()) {
     levels->LoadLevel(levels->PlaySpecificLevel() ? levels->LevelToPlay()
