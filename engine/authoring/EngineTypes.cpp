@@ -2,6 +2,7 @@
 
 #include "engine/audio/AuthoredTypes.h"
 #include "engine/physics/AuthoredTypes.h"
+#include "engine/render/AuthoredTypes.h"
 #include "engine/ui/AuthoredTypes.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterAudioTypes();
+  RegisterRenderTypes();
   ui::RegisterUITypes();
 }
 
