@@ -10,6 +10,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/input/InputManager.h"
 
 namespace TolvekCore {
 
@@ -43,6 +44,7 @@ void LevelManagerEventBindings::DestroyedLevel() {
 
 void LevelManagerEventBindings::AfterLevelLoad() {
   if (auto* gameManager = Singleton::Get<Managers::GameManager>()) gameManager->LevelLoadFadeOut();
+  if (auto* input = Singleton::Get<Managers::InputManager>()) input->FirstTouchEnabled = false;
   (void)Singleton::Get<Level>();
 }
 

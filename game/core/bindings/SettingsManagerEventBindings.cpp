@@ -3,6 +3,7 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
 
 namespace TolvekCore {
 
@@ -10,6 +11,8 @@ void SettingsManagerEventBindings::BindEvents() {
   auto* settings = Helpers::Singleton::Get<Managers::SettingsManager>();
   if (!settings) return;
   settings->OnExitButtonClicked.Add([] {
+    if (auto* input = Helpers::Singleton::Get<Managers::InputManager>())
+      input->DisableInput = false;
     if (auto* state = Utility::GameStateHandler::Instance()) {
       state->ChangeGameState(state->PreviousState());
     }
