@@ -5,6 +5,7 @@
 #include "game/analytics/AuthoredTypes.h"
 #include "game/core/AuthoredTypes.h"
 #include "game/flow/AuthoredTypes.h"
+#include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/util/AuthoredTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   RegisterPresentationTypes();
   TolvekCore::RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
+  RegisterInputTypes();
   RegisterBindingTypes();
 }
 
