@@ -19,6 +19,7 @@
 #include "game/flow/LoadingScreenAnimation.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/util/PlayerHolder.h"
 
 namespace TolvekGame {
@@ -55,6 +56,7 @@ void RegisterFrameworkAndFlowTypes() {
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  InGame::RegisterProgressionTypes();
 }
 
 }  // namespace TolvekGame

@@ -3,6 +3,7 @@
 #include "game/core/Singleton.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SavePathHelper.h"
+#include "game/progression/UpgradeStatic.h"
 
 namespace TolvekCore::Managers {
 
@@ -18,6 +19,7 @@ void GameManager::Construct() {
   LoadAllData();
   // Written back at once: a first run creates all five files.
   SaveAllData();
+  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SetButtonUpgradeDict(*this);
 }
 
 template <typename T>
@@ -123,6 +125,7 @@ engine::Routine GameManager::AfterLevelLoadFadeOut() {
 }
 
 void GameManager::OnDisable() {
+  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SaveButtonUpgradeDict(*this);
   OnGameInitialized.RemoveAll();
 }
 

@@ -12,6 +12,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/progression/UpgradeManager.h"
 
 namespace TolvekGame {
 
@@ -49,6 +50,12 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
   auto container = std::make_shared<ManagerContainer>();
   container->initializeInitialManagers = {
       Blueprint::Of<GameManager>("GameManager", [money](GameManager& m) { m.gameScore = money; }),
+      Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
+          "UpgradeManager",
+          [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+            m.upgradeList = setup.upgradeList;
+            m.preferences = setup.preferences;
+          }),
       Blueprint::Of<LevelManager>("LevelManager",
                                   [setup](LevelManager& m) {
                                     m.levelList = setup.levelList;
@@ -57,9 +64,10 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.previousLevelCount = setup.previousLevelCount;
                                   }),
       Blueprint::Of<ScoreManager>("ScoreManager",
-                                  [money, levelMoney](ScoreManager& m) {
+                                  [money, levelMoney, setup](ScoreManager& m) {
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
+                                    m.incomeUpgradeData = setup.incomeUpgradeData;
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
