@@ -55,12 +55,6 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
   auto container = std::make_shared<ManagerContainer>();
   container->initializeInitialManagers = {
       Blueprint::Of<GameManager>("GameManager", [money](GameManager& m) { m.gameScore = money; }),
-      Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
-          "UpgradeManager",
-          [setup](InGame::UpgradeSystem::UpgradeManager& m) {
-            m.upgradeList = setup.upgradeList;
-            m.preferences = setup.preferences;
-          }),
       Blueprint::Of<LevelManager>("LevelManager",
                                   [setup](LevelManager& m) {
                                     m.levelList = setup.levelList;
@@ -76,7 +70,12 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager"),
       Blueprint::Of<AudioManager>("AudioManager"),
-      Blueprint::Of<HapticManager>("HapticManager")};
+      Blueprint::Of<HapticManager>("HapticManager"),
+      Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
+          "UpgradeManager", [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+            m.upgradeList = setup.upgradeList;
+            m.preferences = setup.preferences;
+          })};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
       Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
