@@ -20,6 +20,7 @@
 #include "game/flow/LoadingScreenAnimation.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -65,6 +66,7 @@ void RegisterFrameworkAndFlowTypes() {
   RegisterPresentationTypes();
   RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
+  RegisterInputTypes();
 }
 
 }  // namespace TolvekGame
