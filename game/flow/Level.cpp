@@ -6,6 +6,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeStatic.h"
 
 namespace TolvekGame::InGame {
 
@@ -22,6 +23,7 @@ void Level::Awake() {
 }
 
 void Level::Start() {
+  UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }

@@ -8,6 +8,7 @@
 #include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/util/AuthoredTypes.h"
 #include "game/weapon/WeaponTypes.h"
 #include "game/wiring/GameManagerEventBindings.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   RegisterUtilTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
+  InGame::RegisterProgressionTypes();
   RegisterPresentationTypes();
   TolvekCore::RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
