@@ -7,6 +7,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -26,6 +27,7 @@ void Level::Awake() {
 }
 
 void Level::Start() {
+  BulletPowerStatic::ClearIgnorePowerShoot();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }
