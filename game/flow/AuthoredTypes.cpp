@@ -23,6 +23,7 @@
 #include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/util/PlayerHolder.h"
 #include "game/weapon/WeaponTypes.h"
 
@@ -61,6 +62,7 @@ void RegisterFrameworkAndFlowTypes() {
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  InGame::RegisterProgressionTypes();
   RegisterPresentationTypes();
   RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
