@@ -31,6 +31,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartupScenes.h"
+#include "game/input/PlayerManager.h"
 
 namespace app {
 
@@ -161,6 +162,17 @@ class Simulation {
         game && game->gameScore ? ordered_json(game->gameScore->Value()) : ordered_json();
     GameStateHandler* state = GameStateHandler::Instance();
     summary["state"] = state ? TolvekCore::Utility::GameStateName(state->CurrentState()) : "none";
+    // Where the runner stands (its root) and where steering put its model, or null without one.
+    if (auto* player = TolvekGame::Player::PlayerManager::Instance()) {
+      const engine::Vector3 p = player->GetTransform().Position();
+      const engine::Vector3 model = player->model ? player->model->GetTransform().Position() : p;
+      summary["player"] = {{"position", {p.x, p.y, p.z}},
+                           {"model", {model.x, model.y, model.z}},
+                           {"distance", player->CurrentDistance()},
+                           {"speed", player->CurrentSpeed()}};
+    } else {
+      summary["player"] = nullptr;
+    }
     return summary;
   }
 

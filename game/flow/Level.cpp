@@ -7,6 +7,7 @@
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
 #include "game/progression/UpgradeStatic.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -24,6 +25,7 @@ void Level::Awake() {
 
 void Level::Start() {
   UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
+  BulletPowerStatic::ClearIgnorePowerShoot();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }

@@ -161,6 +161,7 @@ engine::Sequence UnitLocomotion::Jump(Vector3 targetPosition, float rampOffset) 
           .SetEase(EaseType::InQuad)
           .SetTarget(this);
   _jumpSequence = tweens.CreateSequence().Append(up).Append(down).SetTarget(this);
+  if (jumpSfxData) jumpSfxData->PlaySfx();
   return _jumpSequence;
 }
 
@@ -172,6 +173,7 @@ engine::Tween UnitLocomotion::Drop(Vector3 targetPosition) {
                        [this](float y) { SetMoveY(y); })
                    .SetEase(EaseType::InQuart)
                    .SetTarget(this);
+  if (fallSfxData) fallSfxData->PlaySfx();
   return _dropTween;
 }
 
