@@ -9,8 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "game/flow/StartupScenes.h"
@@ -18,6 +16,8 @@
 #include "game/presentation/PlayFx.h"
 #include "game/presentation/StateDrivenCameraManager.h"
 #include "game/util/CoinSpawner.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/presentation/PresentationScene.h"
 #include "tests/game/support/TempFolder.h"
 
@@ -158,7 +158,7 @@ TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
   engine::DataFolder::SetPath(data.Path());
   engine::World world;
   engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
-  TolvekGame::RegisterFrameworkAndFlowTypes();
+  TolvekGame::RegisterGameTypes();
   TolvekGame::RegisterSceneFiles(world, assets);
   ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
   world.GetInput().BeginFrame({});
