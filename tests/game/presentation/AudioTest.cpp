@@ -7,13 +7,13 @@
 #include "engine/render/CameraBrain.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/presentation/PlayFx.h"
 #include "game/presentation/StateDrivenCameraManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/presentation/PresentationScene.h"
 #include "tests/game/support/TempFolder.h"
 
@@ -154,7 +154,7 @@ TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
   engine::DataFolder::SetPath(data.Path());
   engine::World world;
   engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
-  TolvekGame::RegisterFrameworkAndFlowTypes();
+  TolvekGame::RegisterGameTypes();
   TolvekGame::RegisterSceneFiles(world, assets);
   ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
   world.GetInput().BeginFrame({});
