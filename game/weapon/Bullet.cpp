@@ -24,7 +24,9 @@ BulletPowerShapeChanger* Bullet::PowerShapeChanger() const {
   return bulletPowerShapeChanger.Get();
 }
 
-TapeBullet* Bullet::GetTapeBullet() const { return tapeBullet.Get(); }
+TapeBullet* Bullet::GetTapeBullet() const {
+  return tapeBullet.Get();
+}
 
 void Bullet::Register() {
   if (_registered) return;

@@ -1,11 +1,13 @@
 #include "game/weapon/PlayerLink.h"
 
+#include "game/input/PlayerManager.h"
+
 namespace TolvekGame::InGame::PlayerLink {
 
-// Until the player is part of the game, bullets fly at their own speed.
 bool TryGetRunnerSpeed(float& speed) {
-  speed = 0.0f;
-  return true;
+  Player::PlayerManager* player = Player::PlayerManager::Instance();
+  speed = player ? player->CurrentSpeed() : 0.0f;
+  return player != nullptr;
 }
 
 }  // namespace TolvekGame::InGame::PlayerLink

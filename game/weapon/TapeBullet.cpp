@@ -17,8 +17,12 @@ namespace TolvekGame::InGame {
 
 using TolvekCore::Helpers::TolvekObjectHelper;
 
-Bullet* TapeBullet::ParentBullet() const { return bullet.Get(); }
-TapeModel* TapeBullet::CurrentTapeModel() const { return _currentTapeModel.Get(); }
+Bullet* TapeBullet::ParentBullet() const {
+  return bullet.Get();
+}
+TapeModel* TapeBullet::CurrentTapeModel() const {
+  return _currentTapeModel.Get();
+}
 
 void TapeBullet::OnEnable() {
   _instanceId = GetGameObject().GetInstanceID();

@@ -25,22 +25,25 @@ TEST_F(WeaponFixture, RangeGrowsWithTheDamageUpToTwentyPlusTheRangeValue) {
 }
 
 TEST_F(WeaponFixture, LevelTenRollFliesItsRangeShowingItsDamageAndReturnsOnce) {
+  unit->CurrentSpeed = 10.0f;  // 32.5 units a second with the bullet's 22.5
   Bullet* bullet = Launch({0, 1, 0}, 10.0f, 5.0f, 22.5f);
+  Frames(1);
+  EXPECT_NEAR(bullet->GetTransform().Position().z, 32.5f / 60.0f, 1e-4f);
   TapeBullet* roll = bullet->GetTapeBullet();
   EXPECT_EQ(roll->CurrentLevel, 10);
-  // Half-way (6.13 units at 22.5 a second): damage 5, the roll shows 5.
+  // Half-way (6.13 units): damage 5, the roll shows 5.
   int frames = 0;
   while (bullet->GetTransform().Position().z < 12.263f / 2.0f && frames < 100) {
     Frames(1);
     ++frames;
   }
   Frames(1);  // the frame that reads the half-way position
-  EXPECT_NEAR(bullet->Damage(), 5.0f, 0.35f);
+  EXPECT_NEAR(bullet->Damage(), 5.0f, 0.5f);
   EXPECT_EQ(roll->CurrentLevel, static_cast<int>(std::ceil(bullet->Damage())));
   Frames(60);
   EXPECT_EQ(returns, 1);
   EXPECT_FALSE(bullet->IsFlying());
-  EXPECT_NEAR(bullet->GetTransform().Position().z, 12.263f, 0.375f + 1e-3f);
+  EXPECT_NEAR(bullet->GetTransform().Position().z, 12.263f, 32.5f / 60.0f + 1e-3f);
 }
 
 TEST_F(WeaponFixture, WallsTurnBulletsBackTowardTheRoad) {

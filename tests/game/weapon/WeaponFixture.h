@@ -3,12 +3,15 @@
 // them: a kinematic body, a trigger sphere, a tape roll child; pooled with a count of returns.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/TolvekObjectHelper.h"
+#include "game/wiring/GameTypes.h"
+#include "game/input/PlayerManager.h"
 #include "game/util/ObjectPool.h"
 #include "game/weapon/Bullet.h"
 #include "game/weapon/BulletDetector.h"
@@ -28,6 +31,8 @@ class WeaponFixture : public ::testing::Test {
   WeaponFixture() {
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
     ReactiveSystem::ReactiveMessageHelper::ClearSubs();
+    TolvekGame::RegisterGameTypes();
+    MakePlayer();
   }
   ~WeaponFixture() override { ReactiveSystem::ReactiveMessageHelper::ClearSubs(); }
 
@@ -49,6 +54,18 @@ class WeaponFixture : public ::testing::Test {
     roll->bullet = bullet;
     bullet->tapeBullet = roll;
     return bullet;
+  }
+
+  // The runner, standing (its speed is what the test sets).
+  void MakePlayer() {
+    using namespace TolvekGame::Player;
+    engine::World::ConstructionScope scope(world);
+    engine::GameObject* object = world.CreateObject("Player");
+    unit = object->AddComponent<TolvekGame::Units::UnitManager>();
+    unit->unitSettings =
+        library.Load<TolvekGame::Units::UnitSettings>("input/PlayerUnitSettings.json");
+    unit->unitLocomotion = object->AddComponent<TolvekGame::Units::UnitLocomotion>();
+    object->AddComponent<PlayerManager>()->unitManager = unit;
   }
 
   // A pool whose returns are counted.
@@ -73,7 +90,9 @@ class WeaponFixture : public ::testing::Test {
     for (int i = 0; i < count; ++i) world.RunFrame(kFrame);
   }
 
+  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
   engine::World world;
+  TolvekGame::Units::UnitManager* unit = nullptr;
   int returns = 0;
 
  private:
