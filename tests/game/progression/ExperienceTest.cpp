@@ -168,7 +168,7 @@ TEST(ExpBar, ACollectedPieceFliesIntoTheBarInHalfASecondAndShrinks) {
   ExpBarScene s;
   engine::World& world = s.scene.world;
   world.GetInput().SetScreenSize({1080, 1920});
-  engine::ui::UISystem::Ensure(world);
+  engine::ui::UISystem::GetOrAdd(world);
   engine::GameObject* piece = nullptr;
   {
     engine::World::ConstructionScope construction(world);

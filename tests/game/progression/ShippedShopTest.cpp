@@ -12,13 +12,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/Singleton.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/progression/ExpBar.h"
 #include "game/progression/UpgradeButton.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
@@ -32,7 +32,7 @@ class ShippedShop : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::DataFolder::SetPath(data.Path());
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     TolvekGame::RegisterSceneFiles(world, assets);
     ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
     world.RunFrame(1.0f / 60);
