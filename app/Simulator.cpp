@@ -25,9 +25,9 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartupScenes.h"
@@ -106,7 +106,7 @@ class Simulation {
 
   // False with a message when the game's files cannot be read.
   bool Start(std::string* error) {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     if (_options.level || !_options.levelFile.empty()) {
       auto container = _assets.Load<TolvekCore::Managers::ManagerContainer>(
           TolvekGame::kManagerContainerPath, error);

@@ -63,7 +63,7 @@ void UnitLocomotion::CheckFallArea() {
   const float radius = _manager ? _manager->CurrentScale * 0.5f : 0.0f;
   const Vector3 origin = checkTransform->GetTransform().Position() + Vector3::Up() * kFallCheckLift;
   engine::RaycastHit hit;
-  const bool hitRoad = engine::PhysicsWorld::Of(GetWorld())
+  const bool hitRoad = engine::PhysicsWorld::GetOrAdd(GetWorld())
                            .SphereCast(origin, radius, Vector3::Down(), hit, kFallCheckDistance,
                                        engine::PhysicsLayers::GetMask({"Road"}));
   InGame::EmptyRoad* gap = nullptr;

@@ -21,9 +21,9 @@
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/flow/AuthoredTypes.h"
 #include "game/input/InputManager.h"
 #include "game/input/PlayerManager.h"
+#include "game/wiring/GameTypes.h"
 
 namespace input_testing {
 
@@ -42,7 +42,7 @@ class PlayerScene : public ::testing::Test {
 
   // Builds the scene around the test level `file` on a screen `width` pixels wide.
   void Load(const std::string& file, int width = 1080) {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
     ReactiveSystem::ReactiveMessageHelper::EndLevelSubscriptions();
     TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::InputManager>();
