@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/engine/render/GlFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 class PlayerFigure : public engine::testing::GlFixture {};
 
 TEST_F(PlayerFigure, TheRunnerIsDrawnInItsWarmSuit) {
-  TolvekGame::RegisterFrameworkAndFlowTypes();
+  TolvekGame::RegisterGameTypes();
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
   engine::GameObject* player =
       engine::Instantiate(*library.LoadTemplate("templates/player/Player.json"), *world);
