@@ -3,15 +3,21 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/SynthSounds.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/GameStateHandler.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "game/flow/StartupScenes.h"
+#include "game/presentation/HitNumberStatic.h"
 #include "game/presentation/PlayFx.h"
 #include "game/presentation/StateDrivenCameraManager.h"
+#include "game/util/CoinSpawner.h"
 #include "game/wiring/GameScene.h"
 #include "game/wiring/GameTypes.h"
 #include "tests/game/presentation/PresentationScene.h"
@@ -147,9 +153,10 @@ TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheMa
   EXPECT_FALSE(Audio().DisableAudio());
   EXPECT_TRUE(Audio().DisableMusic());
   EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
+  settings.MusicButtonClicked();  // the process's store outlives the test
 }
 
-TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
+TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
   game_testing::TempFolder data;
   engine::DataFolder::SetPath(data.Path());
   engine::World world;
@@ -173,6 +180,17 @@ TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
   EXPECT_NE(cameras->MainCamera()->GetGameObject().GetComponent<engine::CameraBrain>(), nullptr);
   EXPECT_EQ(cameras->StateDriven()->LiveChild(), cameras->VirtualCameraList()[0]);
 
+  // The hit numbers spawn from the scene's coin spawner.
+  ASSERT_NE(TolvekCore::Essential::CoinSpawner::Instance(), nullptr);
+  Game::Systems::HitNumberSystem::HitNumberStatic::CritCounter = 0;
+  auto* word = Game::Systems::HitNumberSystem::HitNumberStatic::SpawnHitText({0, 1, 5});
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->GetComponent<engine::TextMesh>()->text,
+            Game::Systems::HitNumberSystem::HitNumberStatic::HitTextsList[0]);
+  auto* critical = Game::Systems::HitNumberSystem::HitNumberStatic::PublishCriticalHit({});
+  ASSERT_NE(critical, nullptr);
+  EXPECT_EQ(critical->ShownText(), "CRITICAL!");
+
   for (const char* name : {"BasicHit", "Jump", "Shoot", "Explosion", "UIClick", "Evolve"}) {
     std::string error;
     auto sfx =
@@ -180,6 +198,38 @@ TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
     ASSERT_TRUE(sfx) << error;
     EXPECT_NE(sfx->clipData.sfxClip, nullptr) << name;
   }
+}
+
+TEST(GameSceneFile, InGameEnteredTwiceChangesTheCameraOnce) {
+  game_testing::TempFolder data;
+  engine::DataFolder::SetPath(data.Path());
+  engine::World world;
+  engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
+  TolvekGame::RegisterGameTypes();
+  TolvekGame::RegisterSceneFiles(world, assets);
+  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
+  std::string error;
+  auto player = assets.LoadTemplate("templates/player/Player.json", &error);
+  ASSERT_NE(player, nullptr) << error;
+  ASSERT_NE(engine::Instantiate(*player, world), nullptr);
+  auto frame = [&world] {
+    world.GetInput().BeginFrame({});
+    world.RunFrame(1.0f / 60.0f);
+  };
+  frame();
+  auto& cameras = *TolvekCore::Helpers::Singleton::Get<StateDrivenCameraManager>();
+  auto& state = *TolvekCore::Utility::GameStateHandler::Instance();
+  ASSERT_EQ(cameras.CurrentState, TolvekCameraState::Preparing);
+
+  state.ChangeGameState(TolvekCore::Utility::GameState::InGame);
+  EXPECT_EQ(cameras.CurrentState, TolvekCameraState::Game);
+  EXPECT_FLOAT_EQ(cameras.StateDriven()->defaultBlendTime, 0.5f);
+  frame();
+  cameras.ChangeEaseInOutTime(2.0f);
+  state.ChangeGameState(TolvekCore::Utility::GameState::Paused);
+  state.ChangeGameState(TolvekCore::Utility::GameState::InGame);
+  EXPECT_EQ(cameras.CurrentState, TolvekCameraState::Game);
+  EXPECT_FLOAT_EQ(cameras.StateDriven()->defaultBlendTime, 2.0f);  // not asked to blend again
 }
 
 }  // namespace
