@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"
 

@@ -2,11 +2,12 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/PublisherEventManager.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeStatic.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -20,12 +21,11 @@ void Level::Awake() {
       ReactiveMessageHelper::OnEvent<BonusEndREvent>().Subscribe(
           [this](const BonusEndREvent&) { ApplyStaticMoney(); }));
   ReactiveMessageHelper::Publish(LevelAwakeREvent{});
-  if (auto* publisher = Singleton::Get<TolvekCore::Managers::PublisherEventManager>()) {
-    publisher->LevelStarted();
-  }
 }
 
 void Level::Start() {
+  UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
+  BulletPowerStatic::ClearIgnorePowerShoot();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }

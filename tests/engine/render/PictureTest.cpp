@@ -6,7 +6,7 @@
 
 #include "GlFixture.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/authoring/EngineTypes.h"
 #include "engine/assets/Template.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,7 +17,7 @@ class AuthoredPicture : public GlFixture {
  protected:
   void SetUp() override {
     GlFixture::SetUp();
-    RegisterEngineComponentTypes();
+    RegisterEngineTypes();
     world->GetInput().SetScreenSize(kScreen);
     folder.Write("materials/red.json", R"({"type": "Material", "color": "#ff0000", "lit": false,
                                            "fogged": false})");
