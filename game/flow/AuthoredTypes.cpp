@@ -23,6 +23,7 @@
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/util/PlayerHolder.h"
+#include "game/util/UtilTypes.h"
 
 namespace TolvekGame {
 
@@ -61,6 +62,7 @@ void RegisterFrameworkAndFlowTypes() {
   RegisterAnalyticsTypes();
   RegisterPresentationTypes();
   RegisterScreenTypes();
+  RegisterUtilTypes();
 }
 
 }  // namespace TolvekGame
