@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/AuthoredTypes.h"
 #include "engine/ui/AuthoredTypes.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void RegisterEngineComponentTypes() {
     RegisterComponent<CapsuleCollider>("CapsuleCollider");
     RegisterComponent<RigidBody>("RigidBody");
     RegisterComponent<AudioSource>("AudioSource");
+    RegisterRenderTypes();
     ui::RegisterAuthoredTypes();
     return true;
   }();

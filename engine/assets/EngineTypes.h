@@ -1,6 +1,6 @@
 #pragma once
-// The engine's own authorable components: colliders, rigid bodies, audio sources and the UI
-// canvas's components, registered under their type names ("BoxCollider", "Canvas", ...).
+// The engine's own authorable components: colliders, rigid bodies, audio sources, renderers and the
+// UI canvas's components, registered under their type names ("BoxCollider", "Canvas", ...).
 #include "engine/assets/Fields.h"
 #include "engine/physics/PhysicsLayers.h"
 

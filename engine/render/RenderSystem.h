@@ -56,6 +56,7 @@ class RenderSystem final : public WorldSystem {
   };
   void CollectMeshes(const CameraView& camera);
   void CollectShadow(const MeshRenderer& renderer);
+  void SortSpriteSources();
 
   World& _world;
   std::unique_ptr<RenderBackend> _backend;

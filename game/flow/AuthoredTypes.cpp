@@ -24,6 +24,7 @@
 #include "game/presentation/ScreenTypes.h"
 #include "game/util/PlayerHolder.h"
 #include "game/util/UtilTypes.h"
+#include "game/weapon/WeaponTypes.h"
 
 namespace TolvekGame {
 
@@ -63,6 +64,7 @@ void RegisterFrameworkAndFlowTypes() {
   RegisterPresentationTypes();
   RegisterScreenTypes();
   RegisterUtilTypes();
+  InGame::RegisterWeaponTypes();
 }
 
 }  // namespace TolvekGame
