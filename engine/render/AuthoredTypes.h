@@ -1,6 +1,7 @@
 #pragma once
 // The renderer's components a template can author, each under its type name: MeshRenderer,
-// TextMesh, LineRenderer, TrailRenderer, ParticleBurst, and the Material data asset.
+// TextMesh, LineRenderer, TrailRenderer, ParticleBurst, Animator, Camera, VirtualCamera,
+// StateDrivenCamera, CameraBrain, ScreenText, and the Material data asset.
 
 namespace engine {
 

@@ -9,12 +9,16 @@
 #include "engine/assets/ObjectCopy.h"
 #include "engine/assets/ObjectDump.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Font.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenText.h"
+#include "engine/render/StateDrivenCamera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
@@ -229,6 +233,122 @@ TEST_F(RenderAuthoring, BadValuesFailWithOneMessageNamingFileObjectAndField) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(world.ObjectCount(), before);
+  }
+}
+
+// A camera rig driven by an animator, on a real camera with a brain, and an on-screen label.
+const char* kRig = R"({"name": "Cameras", "components": [
+  {"type": "Camera", "enabled": true, "fieldOfView": 50.0, "nearClipPlane": 0.5,
+   "farClipPlane": 200.0, "backgroundColor": [0.0, 0.0, 0.0, 1.0], "orthographic": true,
+   "orthographicSize": 8.0},
+  {"type": "CameraBrain", "enabled": true, "defaultBlendTime": 0.0, "blendCurve": "Linear"},
+  {"type": "ScreenText", "enabled": true, "text": "Level 3", "size": 40.0,
+   "color": [1.0, 1.0, 1.0, 1.0], "screenAnchor": [0.5, 0.0], "offset": [0.0, 20.0],
+   "alignment": "Center", "order": 5}],
+  "children": [
+    {"name": "Rig", "components": [
+      {"type": "Animator", "enabled": true, "states": [
+         {"name": "Idle", "length": 0.0, "loop": false, "next": "", "tracks": [], "events": []},
+         {"name": "Run", "length": 1.0, "loop": true, "next": "", "tracks": [
+            {"target": {"ref": "Rig/Wide"}, "property": "LocalPosition",
+             "keys": [{"time": 0.0, "value": [0.0, 4.0, -8.0]},
+                      {"time": 1.0, "value": [0.0, 6.0, -8.0]}]}],
+          "events": [{"time": 0.5, "name": "Step"}]}],
+       "transitions": [{"from": "Idle", "trigger": "Go", "to": "Run"}],
+       "defaultState": "Idle", "speed": 1.0},
+      {"type": "StateDrivenCamera", "enabled": true, "priority": 20, "follow": {"ref": "Player"},
+       "lookAt": {"ref": "Player"}, "followOffset": [0.0, 5.0, -8.0], "lookAtOffset": [0.0, 1.0, 0.0],
+       "fieldOfView": 60.0, "noiseAmplitude": 0.5, "damping": [0.0, 0.0, 0.0],
+       "animatedTarget": {"ref": "Rig"},
+       "instructions": [{"state": "Idle", "camera": {"ref": "Rig/Close"}},
+                        {"state": "Run", "camera": {"ref": "Rig/Wide"}}],
+       "defaultBlendTime": 0.25, "blendCurve": "EaseInOut"}],
+     "children": [
+       {"name": "Close", "components": [
+         {"type": "VirtualCamera", "enabled": true, "priority": 10, "follow": null,
+          "lookAt": null, "followOffset": [0.0, 2.0, -4.0], "lookAtOffset": [0.0, 0.0, 0.0],
+          "fieldOfView": 40.0, "noiseAmplitude": 1.0, "damping": [0.5, 0.0, 0.25]}]},
+       {"name": "Wide", "components": [
+         {"type": "VirtualCamera", "enabled": true, "priority": 10, "follow": null,
+          "lookAt": null, "followOffset": [0.0, 6.0, -12.0], "lookAtOffset": [0.0, 0.0, 0.0],
+          "fieldOfView": 70.0, "noiseAmplitude": 0.0, "damping": [0.0, 0.0, 0.0]}]}]},
+    {"name": "Player", "transform": {"position": [0, 0, 10]}}]})";
+
+TEST_F(RenderAuthoring, ACameraRigLoadsRunsDumpsBackAndCopiesWithItsOwnReferences) {
+  std::string error;
+  GameObject* root = Build(kRig, &error);
+  ASSERT_NE(root, nullptr) << error;
+  ExpectAuthoredValuesIn(Json::parse(kRig), engine::Dump(*root));
+
+  auto* camera = root->GetComponent<engine::Camera>();
+  EXPECT_TRUE(camera->orthographic);
+  auto* rig = Get<engine::StateDrivenCamera>(*root, "Rig");
+  auto* animator = Get<engine::Animator>(*root, "Rig");
+  ASSERT_EQ(rig->instructions.size(), 2u);
+  EXPECT_EQ(rig->instructions[1].camera.Get(), Get<engine::VirtualCamera>(*root, "Rig/Wide"));
+  EXPECT_EQ(rig->animatedTarget.Get(), animator);
+
+  std::vector<std::string> events;
+  animator->onEvent = [&events](const std::string& name) { events.push_back(name); };
+  world.RunFrame(1.0f / 60.0f);
+  auto* brain = root->GetComponent<engine::CameraBrain>();
+  EXPECT_EQ(brain->LiveCamera(), rig);
+  // The close child has no targets of its own: it follows the rig's player.
+  EXPECT_EQ(brain->CurrentPose().position, (engine::Vector3{0, 2, 6}));
+  EXPECT_FLOAT_EQ(brain->CurrentPose().noiseAmplitude, 1.5f);
+  animator->SetTrigger("Go");
+  for (int i = 0; i < 40; ++i) world.RunFrame(1.0f / 60.0f);
+  EXPECT_TRUE(animator->IsInState("Run"));
+  EXPECT_EQ(events, std::vector<std::string>{"Step"});
+  EXPECT_EQ(rig->LiveChild(), Get<engine::VirtualCamera>(*root, "Rig/Wide"));
+
+  GameObject* copy = engine::Instantiate(*root, nullptr, &error);
+  ASSERT_NE(copy, nullptr) << error;
+  auto* copiedRig = Get<engine::StateDrivenCamera>(*copy, "Rig");
+  EXPECT_EQ(copiedRig->follow.Get(), &copy->GetTransform().Find("Player")->GetGameObject());
+  EXPECT_EQ(copiedRig->animatedTarget.Get(), Get<engine::Animator>(*copy, "Rig"));
+  EXPECT_EQ(copiedRig->instructions[0].camera.Get(),
+            Get<engine::VirtualCamera>(*copy, "Rig/Close"));
+  EXPECT_EQ(Get<engine::Animator>(*copy, "Rig")->states[1].tracks[0].target.Get(),
+            &copy->GetTransform().Find("Rig/Wide")->GetGameObject());
+  // The brain has set the real camera's field of view from the live child since it loaded.
+  EXPECT_EQ(engine::Dump(*copy), engine::Dump(*root));
+}
+
+TEST_F(RenderAuthoring, BadAnimatorAndCameraValuesNameTheirField) {
+  struct Case {
+    const char* component;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"type": "Animator", "states": [{"name": "A"}], "transitions": [{"trigger": "T", "to": "B"}]})",
+       "component 'Animator': field 'transitions[0].to': there is no state 'B'"},
+      {R"({"type": "Animator", "states": [{"name": "A", "next": "Z"}]})",
+       "field 'states[0].next': there is no state 'Z'"},
+      {R"({"type": "Animator", "states": [{"name": "A", "tracks": [{"keys": [
+           {"time": 1, "value": [0, 0, 0]}, {"time": 0.5, "value": [0, 0, 0]}]}]}]})",
+       "field 'states[0].tracks[0].keys[1].time': keys must be in time order"},
+      {R"({"type": "Animator", "states": [{"name": "A", "tracks": [{"property": "Colour"}]}]})",
+       "field 'states[0].tracks[0].property': unknown name 'Colour'"},
+      {R"({"type": "Animator", "defaultState": "Missing"})",
+       "field 'defaultState': there is no state 'Missing'"},
+      {R"({"type": "Camera", "fieldOfView": 0})", "field 'fieldOfView': must be between 0 and 180"},
+      {R"({"type": "Camera", "orthographicSize": -1})",
+       "field 'orthographicSize': must be above 0"},
+      {R"({"type": "VirtualCamera", "damping": [0, -1, 0]})",
+       "field 'damping': must not be negative"},
+      {R"({"type": "CameraBrain", "blendCurve": "Cubic"})",
+       "field 'blendCurve': unknown name 'Cubic'"},
+      {R"({"type": "StateDrivenCamera", "instructions": [{"state": "A", "camera": {"ref": "Nope"}}]})",
+       "field 'instructions[0].camera'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    std::string error;
+    std::string text = std::string(R"({"name": "R", "components": [)") + c.component + "]}";
+    EXPECT_EQ(Build(text, &error), nullptr);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_NE(error.find("templates/t.json: object 'R'"), std::string::npos) << error;
   }
 }
 
