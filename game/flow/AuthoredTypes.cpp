@@ -20,8 +20,10 @@
 #include "game/flow/LoadingScreenAnimation.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
+#include "game/progression/ProgressionTypes.h"
 #include "game/util/PlayerHolder.h"
 #include "game/util/UtilTypes.h"
 #include "game/weapon/WeaponTypes.h"
@@ -61,10 +63,12 @@ void RegisterFrameworkAndFlowTypes() {
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  InGame::RegisterProgressionTypes();
   RegisterPresentationTypes();
   RegisterScreenTypes();
   RegisterUtilTypes();
   InGame::RegisterWeaponTypes();
+  RegisterInputTypes();
 }
 
 }  // namespace TolvekGame

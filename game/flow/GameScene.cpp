@@ -17,6 +17,7 @@
 #include "game/flow/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/HapticManager.h"
+#include "game/progression/UpgradeManager.h"
 
 namespace TolvekGame {
 
@@ -62,13 +63,19 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.previousLevelCount = setup.previousLevelCount;
                                   }),
       Blueprint::Of<ScoreManager>("ScoreManager",
-                                  [money, levelMoney](ScoreManager& m) {
+                                  [money, levelMoney, setup](ScoreManager& m) {
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
+                                    m.incomeUpgradeData = setup.incomeUpgradeData;
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager"),
       Blueprint::Of<AudioManager>("AudioManager"),
-      Blueprint::Of<HapticManager>("HapticManager")};
+      Blueprint::Of<HapticManager>("HapticManager"),
+      Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
+          "UpgradeManager", [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+            m.upgradeList = setup.upgradeList;
+            m.preferences = setup.preferences;
+          })};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
       Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),

@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Blueprint.h"
 #include "game/core/ManagerContainer.h"
+#include "game/progression/UpgradeData.h"
 
 namespace TolvekGame {
 
@@ -18,6 +19,11 @@ struct GameSceneSetup {
   std::vector<TolvekCore::Blueprint> randomLevelList;
   int tutorialLevelCount = 0;
   int previousLevelCount = 0;
+  // The shop's upgrades (the upgrade manager's list) and the one the score manager's income reads.
+  std::vector<engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData>> upgradeList;
+  engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> incomeUpgradeData;
+  // The store of the partial-upgrade counters; the process's preference store when null.
+  engine::PreferenceStore* preferences = nullptr;
   // Managers added after the game's own in the secondary pass.
   std::vector<TolvekCore::Blueprint> extraSecondaryManagers;
 };

@@ -7,6 +7,8 @@
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeStatic.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -26,6 +28,8 @@ void Level::Awake() {
 }
 
 void Level::Start() {
+  UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
+  BulletPowerStatic::ClearIgnorePowerShoot();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }

@@ -12,6 +12,7 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/input/InputManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
 
@@ -58,6 +59,7 @@ void LevelManagerEventBindings::AfterLevelLoad() {
   if (auto* audio = Singleton::Get<Managers::AudioManager>()) audio->ResetPitch();
   if (auto* ui = Singleton::Get<UIManager>()) ui->ShowInGameUI();
   if (auto* gameManager = Singleton::Get<Managers::GameManager>()) gameManager->LevelLoadFadeOut();
+  if (auto* input = Singleton::Get<Managers::InputManager>()) input->FirstTouchEnabled = false;
   (void)Singleton::Get<Level>();
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/HapticManager.h"
 
@@ -27,6 +28,8 @@ void SettingsManagerEventBindings::BindEvents() {
     }
   });
   settings->OnExitButtonClicked.Add([] {
+    if (auto* input = Helpers::Singleton::Get<Managers::InputManager>())
+      input->DisableInput = false;
     if (auto* state = Utility::GameStateHandler::Instance()) {
       state->ChangeGameState(state->PreviousState());
     }

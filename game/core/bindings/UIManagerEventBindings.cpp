@@ -4,6 +4,7 @@
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
 #include "game/presentation/HapticManager.h"
 
 namespace TolvekCore {
@@ -25,6 +26,7 @@ void UIManagerEventBindings::BindEvents() {
 }
 
 void UIManagerEventBindings::SettingOpen() {
+  if (auto* input = Singleton::Get<Managers::InputManager>()) input->DisableInput = true;
   // A second opening while paused keeps the state (a change to the current state is none).
   if (auto* state = Utility::GameStateHandler::Instance()) {
     state->ChangeGameState(Utility::GameState::Paused);
