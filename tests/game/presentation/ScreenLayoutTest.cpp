@@ -12,6 +12,7 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
+#include "game/input/InputManager.h"
 #include "tests/game/presentation/GameScreen.h"
 
 using game_testing::GameScreen;
@@ -138,6 +139,14 @@ TEST_P(PortraitScreen, ADragAcrossThePlayScreenIsNeverOverAnElement) {
                                   {Width() - 2.0f, top + 2.0f},
                                   {2.0f, top + 2.0f},
                                   {Width() - 2.0f, Height() - 2.0f}};
+  // What steering hears: the input manager's touches.
+  auto& input = *TolvekCore::Helpers::Singleton::Get<TolvekCore::Managers::InputManager>();
+  int starts = 0;
+  int performing = 0;
+  int ends = 0;
+  input.OnStartTouch.Add([&](const auto&) { ++starts; });
+  input.OnPerformingTouch.Add([&](const auto&) { ++performing; });
+  input.OnEndTouch.Add([&](const auto&) { ++ends; });
   Frame({{0, engine::InputEventType::Down, path[0].x, path[0].y}});
   int steps = 0;
   for (int leg = 0; leg + 1 < 4; ++leg) {
@@ -152,6 +161,29 @@ TEST_P(PortraitScreen, ADragAcrossThePlayScreenIsNeverOverAnElement) {
   }
   Frame({{0, engine::InputEventType::Up, path[3].x, path[3].y}});
   EXPECT_EQ(steps, 180);
+  EXPECT_EQ(starts, 1);
+  EXPECT_GE(performing, steps) << "every frame of the drag steers";
+  EXPECT_EQ(ends, 1) << "the drag ends only where the finger lifts";
+}
+
+TEST(SettingsWindow, OpeningItPausesAndStopsTouchesAndClosingItGivesBothBack) {
+  engine::World world;
+  GameScreen screen(world);
+  world.GetInput().BeginFrame({});
+  world.RunFrame(kFrame);
+  GameScreen::ChangeState(GameState::InGame);
+  auto& input = *TolvekCore::Helpers::Singleton::Get<TolvekCore::Managers::InputManager>();
+  auto* state = TolvekCore::Utility::GameStateHandler::Instance();
+  screen.Get<engine::ui::Button>(kUI + std::string("InGameUI/TopBar/SettingsButton"))
+      .OnClick.Invoke();
+  EXPECT_EQ(state->CurrentState(), GameState::Paused);
+  EXPECT_TRUE(input.DisableInput);
+  EXPECT_TRUE(screen.Object(kSettings + std::string("Panel")).ActiveSelf());
+  screen.Get<engine::ui::Button>(kSettings + std::string("Panel/Window/CloseButton"))
+      .OnClick.Invoke();
+  EXPECT_EQ(state->CurrentState(), GameState::InGame);
+  EXPECT_FALSE(input.DisableInput);
+  EXPECT_FALSE(screen.Object(kSettings + std::string("Panel")).ActiveSelf());
 }
 
 std::string PhoneName(const testing::TestParamInfo<Phone>& phone) {
