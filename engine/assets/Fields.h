@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Curve.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/assets/Gradient.h"
 #include "engine/assets/SerializedDictionary.h"
 #include "engine/math/Color.h"

@@ -11,7 +11,7 @@ namespace engine {
 Camera* Camera::Main() {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
-  if (RenderSystem* render = RenderSystem::Of(*world)) return render->MainCamera();
+  if (RenderSystem* render = RenderSystem::Find(*world)) return render->MainCamera();
   return world->FindFirstObjectOfType<Camera>();
 }
 
@@ -90,11 +90,11 @@ CameraView Camera::View() const {
 }
 
 void Camera::OnEnable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Add(this);
 }
 
 void Camera::OnDisable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Remove(this);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // Where a virtual camera wants the real camera, and the blend from one such pose to another.
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

@@ -45,11 +45,11 @@ void MeshRenderer::CheckAuthoredValues() {
 }
 
 void MeshRenderer::OnEnable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Add(this);
 }
 
 void MeshRenderer::OnDisable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Remove(this);
 }
 
 }  // namespace engine

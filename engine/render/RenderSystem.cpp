@@ -25,7 +25,7 @@ constexpr int kShadowSegments = 16;
 RenderSystem::RenderSystem(World& world, std::unique_ptr<RenderBackend> backend)
     : _world(world), _backend(std::move(backend)) {}
 
-RenderSystem* RenderSystem::Of(World& world) {
+RenderSystem* RenderSystem::Find(World& world) {
   return world.GetSystem<RenderSystem>();
 }
 

@@ -3,7 +3,7 @@
 // the top of the first line; screen text and world text map that plane onto their own.
 #include <string_view>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/Font.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // When a component initialises itself and which tick drives it. Shared by components outside the
 // motion mechanics, which number their own enumerations of the same names differently.
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace TolvekCore::Utility {
 

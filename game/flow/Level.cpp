@@ -2,7 +2,6 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/PublisherEventManager.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
@@ -22,9 +21,6 @@ void Level::Awake() {
       ReactiveMessageHelper::OnEvent<BonusEndREvent>().Subscribe(
           [this](const BonusEndREvent&) { ApplyStaticMoney(); }));
   ReactiveMessageHelper::Publish(LevelAwakeREvent{});
-  if (auto* publisher = Singleton::Get<TolvekCore::Managers::PublisherEventManager>()) {
-    publisher->LevelStarted();
-  }
 }
 
 void Level::Start() {

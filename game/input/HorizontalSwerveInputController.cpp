@@ -18,7 +18,6 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 using Utility::GameState;
-using Utility::GameStateHandler;
 using Utility::InitType;
 using Utility::UpdateType;
 
@@ -76,22 +75,11 @@ void HorizontalSwerveInputController::Start() {
 }
 
 void HorizontalSwerveInputController::OnDisable() {
-  Unsubscribe();
+  _stateSubscription.End();
 }
 
 void HorizontalSwerveInputController::Subscribe() {
-  if (_stateListener) return;
-  GameStateHandler* handler = GameStateHandler::Instance();
-  if (!handler) return;
-  _stateHandler = handler;
-  _stateListener =
-      handler->OnGameStateChanged.Add([this](GameState state) { DisableInputByGameState(state); });
-}
-
-void HorizontalSwerveInputController::Unsubscribe() {
-  if (_stateHandler) _stateHandler->OnGameStateChanged.Remove(_stateListener);
-  _stateHandler = nullptr;
-  _stateListener = {};
+  _stateSubscription.Begin([this](GameState state) { DisableInputByGameState(state); });
 }
 
 void HorizontalSwerveInputController::EnableInputWithEventRegister(Vector3 currentLocalPosToSet) {
@@ -293,31 +281,28 @@ bool HorizontalSwerveInputController::RotateToZeroStep() {
   return true;
 }
 
-void HorizontalSwerveInputController::StartTouch(const TouchEventArgs& args) {
-  if (InLoadingScreen()) return;
+bool HorizontalSwerveInputController::AcceptsTouchEvent(Vector2 position) {
+  if (InLoadingScreen()) return false;
   if (DisableInput) {
-    DisableInputMovements(args.Position, false);
-    return;
+    DisableInputMovements(position, false);
+    return false;
   }
-  if (IsRaycastHittingUIObject(args.Position)) {
-    ResetOverUI(args.Position);
-    return;
+  if (IsRaycastHittingUIObject(position)) {
+    ResetOverUI(position);
+    return false;
   }
+  return true;
+}
+
+void HorizontalSwerveInputController::StartTouch(const TouchEventArgs& args) {
+  if (!AcceptsTouchEvent(args.Position)) return;
   BeginTouch(args.Position);
   _touchStarted = false;
   _touchPerforming = true;
 }
 
 void HorizontalSwerveInputController::PerformingTouch(const TouchEventArgs& args) {
-  if (InLoadingScreen()) return;
-  if (DisableInput) {
-    DisableInputMovements(args.Position, false);
-    return;
-  }
-  if (IsRaycastHittingUIObject(args.Position)) {
-    ResetOverUI(args.Position);
-    return;
-  }
+  if (!AcceptsTouchEvent(args.Position)) return;
   if (_touchStarted) {
     _touchStarted = false;
     _touchPerforming = true;

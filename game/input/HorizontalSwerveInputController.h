@@ -21,7 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "game/core/GameState.h"
-#include "game/core/GameStateHandler.h"
+#include "game/core/GameStateSubscription.h"
 #include "game/core/UtilityTypes.h"
 #include "game/input/HorizontalSwerveSettings.h"
 #include "game/input/TouchEventArgs.h"
@@ -132,7 +132,9 @@ class HorizontalSwerveInputController : public engine::Component, public IInputC
 
  private:
   void Subscribe();
-  void Unsubscribe();
+  // The guards of the touch events: false (after their reset) during loading, with input
+  // disabled or over the UI.
+  bool AcceptsTouchEvent(engine::Vector2 position);
   // Anchors on the pointer, touch flags cleared: what the UI check and disabled input share.
   void ResetOverUI(engine::Vector2 position);
   bool IsRaycastHittingUIObject(engine::Vector2 position) const;
@@ -161,8 +163,7 @@ class HorizontalSwerveInputController : public engine::Component, public IInputC
   int64_t _rotateStepMark = -1;
   int64_t _physicsSteps = 0;
 
-  engine::Handle<Utility::GameStateHandler> _stateHandler;
-  engine::ListenerId _stateListener;
+  Utility::GameStateSubscription _stateSubscription;
 };
 
 }  // namespace TolvekCore::InputSystem

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector2.h"

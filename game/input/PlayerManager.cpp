@@ -5,11 +5,14 @@
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
 #include "game/flow/Level.h"
+#include "game/presentation/StateDrivenCameraManager.h"
 
 namespace TolvekGame::Player {
 
 using TolvekCore::Helpers::Singleton;
 using TolvekCore::Helpers::TolvekObjectHelper;
+using TolvekCore::Managers::StateDrivenCameraManager;
+using TolvekCore::Managers::TolvekCameraState;
 using TolvekCore::Utility::GameState;
 using TolvekCore::Utility::GameStateHandler;
 
@@ -18,6 +21,7 @@ namespace {
 engine::Handle<PlayerManager> g_instance;
 
 constexpr float kShowWeaponsShare = 0.7f;
+constexpr float kCameraBlendSeconds = 0.5f;
 constexpr float kCurveChangeShare = 0.5f;
 
 }  // namespace
@@ -35,6 +39,14 @@ void PlayerManager::OnEnable() {
 
 void PlayerManager::Start() {
   unitManager->Initialize();
+  if (auto* cameras = Singleton::Get<StateDrivenCameraManager>()) {
+    engine::Transform* follow = cameraFollower ? &cameraFollower->GetTransform() : nullptr;
+    for (TolvekCameraState state :
+         {TolvekCameraState::Preparing, TolvekCameraState::Game, TolvekCameraState::Bonus}) {
+      cameras->ChangeCameraFollow(state, follow);
+    }
+    cameras->ChangeCameraState(TolvekCameraState::Preparing);
+  }
   Subscribe();
   _started = true;
 }
@@ -42,32 +54,32 @@ void PlayerManager::Start() {
 void PlayerManager::OnDisable() {
   KillArmTweens();
   TolvekObjectHelper::RemoveObj<PlayerManager>(this);
-  Unsubscribe();
+  _stateSubscription.End();
   if (g_instance == this) g_instance = nullptr;
 }
 
-void PlayerManager::OnDestroy() {
-  Unsubscribe();
-}
-
 void PlayerManager::Subscribe() {
-  if (_stateListener) return;
-  GameStateHandler* handler = GameStateHandler::Instance();
-  if (!handler) return;
-  _stateHandler = handler;
-  _stateListener =
-      handler->OnGameStateChanged.Add([this](GameState state) { GameStateChanged(state); });
+  _stateSubscription.Begin([this](GameState state) { GameStateChanged(state); });
 }
 
-void PlayerManager::Unsubscribe() {
-  if (_stateHandler) _stateHandler->OnGameStateChanged.Remove(_stateListener);
-  _stateHandler = nullptr;
-  _stateListener = {};
+namespace {
+
+// Blends to the camera state over half a second, unless it is the state already.
+void BlendCameraTo(TolvekCameraState state) {
+  auto* cameras = Singleton::Get<StateDrivenCameraManager>();
+  if (!cameras || cameras->CurrentState == state) return;
+  cameras->ChangeEaseInOutTime(kCameraBlendSeconds);
+  cameras->ChangeCameraState(state);
 }
+
+}  // namespace
 
 void PlayerManager::GameStateChanged(GameState state) {
   switch (state) {
     case GameState::InGame:
+      BlendCameraTo(TolvekCameraState::Game);
+      ShowWeapons();
+      break;
     case GameState::Bonus:
       ShowWeapons();
       break;
@@ -75,6 +87,9 @@ void PlayerManager::GameStateChanged(GameState state) {
     case GameState::Finished:
       break;
     case GameState::SimulationInGame:
+      BlendCameraTo(TolvekCameraState::Special2);
+      HideWeapons();
+      break;
     case GameState::GameStarted:
     case GameState::Init:
     case GameState::Store:
@@ -139,6 +154,9 @@ void PlayerManager::StopAllMovement() {
 
 void PlayerManager::LevelEndSuccess(engine::Transform* podiumPoint,
                                     engine::TweenCallback onArrived) {
+  if (auto* cameras = Singleton::Get<StateDrivenCameraManager>()) {
+    cameras->ChangeCameraState(TolvekCameraState::Special2);
+  }
   if (auto* state = GameStateHandler::Instance()) state->ChangeGameState(GameState::Finished);
   unitManager->LevelEndSuccessAnim(podiumPoint, std::move(onArrived));
 }

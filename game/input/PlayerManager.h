@@ -14,7 +14,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
-#include "game/core/GameStateHandler.h"
+#include "game/core/GameStateSubscription.h"
 #include "game/core/ITolvekObject.h"
 #include "game/input/HorizontalSwerveInputController.h"
 #include "game/input/PlayerCostume.h"
@@ -119,11 +119,9 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void Subscribe();
-  void Unsubscribe();
   void KillArmTweens();
 
   int _instanceId = 0;
@@ -135,8 +133,7 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
   bool _weaponsInitialized = false;
   engine::Tween _leftArmHide;
   engine::Tween _rightArmHide;
-  engine::Handle<TolvekCore::Utility::GameStateHandler> _stateHandler;
-  engine::ListenerId _stateListener;
+  TolvekCore::Utility::GameStateSubscription _stateSubscription;
 };
 
 }  // namespace TolvekGame::Player

@@ -63,7 +63,7 @@ void UnitLocomotion::CheckFallArea() {
   const float radius = _manager ? _manager->CurrentScale * 0.5f : 0.0f;
   const Vector3 origin = checkTransform->GetTransform().Position() + Vector3::Up() * kFallCheckLift;
   engine::RaycastHit hit;
-  const bool hitRoad = engine::PhysicsWorld::Of(GetWorld())
+  const bool hitRoad = engine::PhysicsWorld::GetOrAdd(GetWorld())
                            .SphereCast(origin, radius, Vector3::Down(), hit, kFallCheckDistance,
                                        engine::PhysicsLayers::GetMask({"Road"}));
   InGame::EmptyRoad* gap = nullptr;
@@ -161,6 +161,7 @@ engine::Sequence UnitLocomotion::Jump(Vector3 targetPosition, float rampOffset) 
           .SetEase(EaseType::InQuad)
           .SetTarget(this);
   _jumpSequence = tweens.CreateSequence().Append(up).Append(down).SetTarget(this);
+  if (jumpSfxData) jumpSfxData->PlaySfx();
   return _jumpSequence;
 }
 
@@ -172,6 +173,7 @@ engine::Tween UnitLocomotion::Drop(Vector3 targetPosition) {
                        [this](float y) { SetMoveY(y); })
                    .SetEase(EaseType::InQuart)
                    .SetTarget(this);
+  if (fallSfxData) fallSfxData->PlaySfx();
   return _dropTween;
 }
 

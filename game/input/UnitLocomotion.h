@@ -17,6 +17,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/input/UnitSettings.h"
+#include "game/presentation/SfxData.h"
 
 namespace TolvekGame::Units {
 
@@ -48,6 +49,9 @@ class UnitLocomotion : public UnitComponent {
   float jumpDuration = 2.0f;  // seconds at the settings' move speed
   float dropDuration = 1.0f;
   engine::AssetRef<UnitBumpEffectSettings> bumpSettings;
+  // Sfx, both optional.
+  engine::AssetRef<TolvekCore::Audio::SfxData> fallSfxData;
+  engine::AssetRef<TolvekCore::Audio::SfxData> jumpSfxData;
 
   template <typename Visitor>
   void Fields(Visitor& v) {
@@ -59,6 +63,8 @@ class UnitLocomotion : public UnitComponent {
     v("jumpDuration", jumpDuration);
     v("dropDuration", dropDuration);
     v("bumpSettings", bumpSettings);
+    v("fallSfxData", fallSfxData);
+    v("jumpSfxData", jumpSfxData);
   }
 
   // Invoked once, when a fall starts.

@@ -1,8 +1,10 @@
 #include "game/input/UnitManager.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
 #include "game/input/PlayerManager.h"
+#include "game/presentation/StateDrivenCameraManager.h"
 
 namespace TolvekGame::Units {
 
@@ -19,12 +21,7 @@ void UnitManager::Subscribe() {
   if (isPlayer && !_fallListener) {
     _fallListener = unitLocomotion->OnFalling.Add([this] { FireOnFall(); });
   }
-  if (_stateListener) return;
-  GameStateHandler* handler = GameStateHandler::Instance();
-  if (!handler) return;
-  _stateHandler = handler;
-  _stateListener =
-      handler->OnGameStateChanged.Add([this](GameState state) { FireOnGameStateChanged(state); });
+  _stateSubscription.Begin([this](GameState state) { FireOnGameStateChanged(state); });
 }
 
 void UnitManager::FireOnGameStateChanged(GameState state) {
@@ -67,9 +64,19 @@ void UnitManager::Update() {
 engine::Sequence UnitManager::Jump(engine::Vector3 targetPosition, float rampOffset,
                                    bool changeCamera, engine::TweenCallback onStart,
                                    engine::TweenCallback onComplete) {
-  (void)changeCamera;  // the camera change joins the start callback with the camera manager
+  _jumpOnStart = std::move(onStart);
   _lastJump = unitLocomotion->Jump(targetPosition, rampOffset);
-  _lastJump.OnStart(std::move(onStart)).OnComplete(std::move(onComplete));
+  _lastJump
+      .OnStart([this, changeCamera] {
+        engine::TweenCallback started = std::move(_jumpOnStart);
+        if (started) started();
+        if (!changeCamera) return;
+        using TolvekCore::Managers::StateDrivenCameraManager;
+        if (auto* cameras = TolvekCore::Helpers::Singleton::Get<StateDrivenCameraManager>()) {
+          cameras->ChangeCameraState(TolvekCore::Managers::TolvekCameraState::Special1);
+        }
+      })
+      .OnComplete(std::move(onComplete));
   return _lastJump;
 }
 
@@ -130,17 +137,7 @@ void UnitManager::OnDisable() {
   _fallListener = {};
   _lastDrop.Kill();
   _lastJump.Kill();
-  Unsubscribe();
-}
-
-void UnitManager::OnDestroy() {
-  Unsubscribe();
-}
-
-void UnitManager::Unsubscribe() {
-  if (_stateHandler) _stateHandler->OnGameStateChanged.Remove(_stateListener);
-  _stateHandler = nullptr;
-  _stateListener = {};
+  _stateSubscription.End();
 }
 
 }  // namespace TolvekGame::Units

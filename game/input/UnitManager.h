@@ -11,7 +11,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GameState.h"
-#include "game/core/GameStateHandler.h"
+#include "game/core/GameStateSubscription.h"
 #include "game/core/ITolvekObject.h"
 #include "game/input/UnitLocomotion.h"
 #include "game/input/UnitSettings.h"
@@ -61,20 +61,18 @@ class UnitManager : public engine::Component, public TolvekCore::Helpers::ITolve
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   // The player's unit fell: the player hides its weapons and stops steering.
   void FireOnFall();
   void Subscribe();
-  void Unsubscribe();
 
   int _instanceId = 0;
   bool _stopped = false;
   bool _running = false;  // the per-frame function: one MoveForward a frame
-  engine::Handle<TolvekCore::Utility::GameStateHandler> _stateHandler;
-  engine::ListenerId _stateListener;
+  TolvekCore::Utility::GameStateSubscription _stateSubscription;
   engine::ListenerId _fallListener;
+  engine::TweenCallback _jumpOnStart;
   engine::Sequence _lastJump;
   engine::Tween _lastDrop;
 };

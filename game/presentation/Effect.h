@@ -1,7 +1,7 @@
 #pragma once
 // One authored move, turn or scale of a transform, played as a tween; a list of them makes a
 // CloseEffector's sequence.
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/EaseNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"

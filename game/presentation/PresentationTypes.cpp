@@ -1,8 +1,8 @@
 #include "game/presentation/PresentationTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/core/bindings/AudioManagerEventBindings.h"
-#include "game/core/bindings/HapticManagerEventBindings.h"
+#include "game/presentation/AudioManagerEventBindings.h"
+#include "game/presentation/HapticManagerEventBindings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/CameraConstructor.h"
 #include "game/presentation/CameraRigShaker.h"

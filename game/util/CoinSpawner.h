@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleBurst.h"

@@ -21,7 +21,7 @@ void GUIManager::OnDestroy() {
 }
 
 void GUIManager::OnEnable() {
-  if (engine::RenderSystem* render = engine::RenderSystem::Of(GetWorld())) {
+  if (engine::RenderSystem* render = engine::RenderSystem::Find(GetWorld())) {
     render->Add(this, kScreenOrder);
     _drawing = true;
   }
@@ -29,7 +29,7 @@ void GUIManager::OnEnable() {
 
 void GUIManager::OnDisable() {
   if (!_drawing) return;
-  if (engine::RenderSystem* render = engine::RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (engine::RenderSystem* render = engine::RenderSystem::Find(GetWorld())) render->Remove(this);
   _drawing = false;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/physics/PhysicsLayerField.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Component.h"

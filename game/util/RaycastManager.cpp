@@ -66,7 +66,7 @@ void RaycastManager::StartTouch(engine::Vector3 pointer) {
 
 void RaycastManager::StartTouch(RaycastItem& item, const engine::Ray& ray,
                                 engine::Vector3 pointer) {
-  CastAll(engine::PhysicsWorld::Of(GetWorld()), ray, item, item.HitTouchableArray);
+  CastAll(engine::PhysicsWorld::GetOrAdd(GetWorld()), ray, item, item.HitTouchableArray);
   if (item.HitTouchableArray.empty()) return;
   if (item.checkUI && IsRaycastHittingUIObject({pointer.x, pointer.y})) return;
   IRaycastable* picked = Pick(item, MainCamera()->GetTransform().Position());
@@ -119,7 +119,7 @@ void RaycastManager::EndTouch(engine::Vector3 pointer) {
 }
 
 bool RaycastManager::IsRaycastHittingUIObject(engine::Vector2 position) const {
-  return engine::ui::UISystem::Ensure(GetWorld()).IsPointOverUI(position);
+  return engine::ui::UISystem::GetOrAdd(GetWorld()).IsPointOverUI(position);
 }
 
 }  // namespace TolvekCore::Essential::RaycastSystem

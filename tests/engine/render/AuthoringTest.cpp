@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/assets/AssetLibrary.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/ObjectCopy.h"
 #include "engine/assets/ObjectDump.h"
 #include "engine/assets/Template.h"
+#include "engine/authoring/EngineTypes.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -70,7 +70,7 @@ const char* kProps = R"({"name": "Props", "components": [
 class RenderAuthoring : public ::testing::Test {
  protected:
   RenderAuthoring() {
-    engine::RegisterEngineComponentTypes();
+    engine::RegisterEngineTypes();
     folder.Write("materials/red.json", kRed);
     folder.Write("materials/glass.json", kGlass);
     render = &world.AddSystem(std::make_unique<engine::RenderSystem>(world));

@@ -2,9 +2,6 @@
 // once per level, and when the queued input is processed.
 #include <vector>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "tests/game/input/PlayerScene.h"
 
 namespace {
@@ -25,16 +22,6 @@ class InputManagerTest : public PlayerScene {
   void Record(const char* what, const TouchEventArgs& args) {
     log.push_back(what);
     last = args;
-  }
-  void AddFullScreenUI() {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    engine::GameObject* panel = world.CreateObject("Panel", &canvas->GetTransform());
-    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    panel->AddComponent<engine::ui::Image>();
   }
 
   std::vector<std::string> log;

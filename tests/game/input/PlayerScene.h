@@ -14,13 +14,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/flow/AuthoredTypes.h"
 #include "game/input/InputManager.h"
 #include "game/input/PlayerManager.h"
+#include "game/wiring/GameTypes.h"
 
 namespace input_testing {
 
@@ -39,7 +42,7 @@ class PlayerScene : public ::testing::Test {
 
   // Builds the scene around the test level `file` on a screen `width` pixels wide.
   void Load(const std::string& file, int width = 1080) {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
     ReactiveSystem::ReactiveMessageHelper::EndLevelSubscriptions();
     TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::InputManager>();
@@ -77,6 +80,18 @@ class PlayerScene : public ::testing::Test {
   }
   static engine::InputEvent Up(float x, float y = 1500.0f, int finger = 0) {
     return {0, engine::InputEventType::Up, x, y, finger};
+  }
+
+  // A panel over the whole screen, as a menu would be.
+  void AddFullScreenUI() {
+    engine::World::ConstructionScope scope(world);
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::GameObject* panel = world.CreateObject("Panel", &canvas->GetTransform());
+    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    panel->AddComponent<engine::ui::Image>();
   }
 
   engine::Transform& Find(const std::string& path) { return *level->GetTransform().Find(path); }

@@ -2,9 +2,6 @@
 // 1080-pixel screen, a dead zone of 2 pixels and a bound of 3.5.
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/input/HorizontalSwerveInputController.h"
 #include "tests/game/input/PlayerScene.h"
 
@@ -74,16 +71,7 @@ TEST_F(SwerveTest, SlowDragsAccumulateToTheDeadZoneAndADiagonalCountsItsFullLeng
 
 TEST_F(SwerveTest, NothingMovesWithUIUnderTheFinger) {
   Load("StraightRoad.json");
-  {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* canvas = world.CreateObject("Canvas");
-    canvas->AddComponent<engine::ui::Canvas>();
-    engine::GameObject* panel = world.CreateObject("Panel", &canvas->GetTransform());
-    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    panel->AddComponent<engine::ui::Image>();
-  }
+  AddFullScreenUI();
   Frame({Down(540.0f)});
   Frame({Move(640.0f)});
   Frame({Move(900.0f)});

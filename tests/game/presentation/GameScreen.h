@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/StartupScenes.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/support/TempFolder.h"
 
 namespace game_testing {
@@ -26,7 +26,7 @@ class GameScreen {
   explicit GameScreen(engine::World& world) : _world(world) {
     _previousData = engine::DataFolder::Path();
     engine::DataFolder::SetPath(_data.Path());
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     TolvekGame::RegisterSceneFiles(world, _assets);
     if (!world.LoadSceneNow(TolvekGame::kGameSceneName)) {
       throw std::runtime_error("the game scene did not load");
@@ -56,7 +56,7 @@ class GameScreen {
   }
   // In screen pixels, as the last layout left it.
   engine::ui::Rect ScreenRect(const std::string& path) const {
-    engine::ui::UISystem::Ensure(_world).UpdateLayout();
+    engine::ui::UISystem::GetOrAdd(_world).UpdateLayout();
     return Get<engine::ui::RectTransform>(path).ScreenRect();
   }
 

@@ -46,12 +46,12 @@ class PortraitScreen : public testing::TestWithParam<Phone> {
     world.RunFrame(kFrame);
   }
   bool OverUI(engine::Vector2 point) {
-    return engine::ui::UISystem::Ensure(world).IsPointOverUI(point);
+    return engine::ui::UISystem::GetOrAdd(world).IsPointOverUI(point);
   }
 
   // Every element now laid out, by its object's name, that leaves the screen.
   std::vector<std::string> OffScreen(const std::string& canvasPath) {
-    engine::ui::UISystem::Ensure(world).UpdateLayout();
+    engine::ui::UISystem::GetOrAdd(world).UpdateLayout();
     std::vector<engine::ui::RectTransform*> rects;
     screen.Object(canvasPath).GetComponentsInChildren(rects);
     std::vector<std::string> outside;
@@ -120,7 +120,7 @@ TEST_P(PortraitScreen, TheFirstTapStartsPlayAndThenOnlyTheSettingsButtonTakesTou
   int settingsHits = 0;
   for (float y = 5.0f; y < Height(); y += 20.0f) {
     for (float x = 5.0f; x < Width(); x += 20.0f) {
-      engine::ui::UISystem::Ensure(world).RaycastAll({x, y}, hits);
+      engine::ui::UISystem::GetOrAdd(world).RaycastAll({x, y}, hits);
       for (const engine::ui::RaycastResult& hit : hits) {
         EXPECT_EQ(hit.gameObject, &settings) << hit.gameObject->Name() << " at " << x << ", " << y;
         ++settingsHits;

@@ -73,7 +73,7 @@ class ScreenPictures : public testing::Test {
   }
 
   engine::Image Picture(const std::string& file) {
-    engine::RenderSystem* render = engine::RenderSystem::Of(*world);
+    engine::RenderSystem* render = engine::RenderSystem::Find(*world);
     render->RequestCapture();
     loop->RunOneFrame();
     engine::Image image = render->CapturedImage();

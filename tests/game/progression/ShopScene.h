@@ -13,11 +13,11 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SaveRecord.h"
 #include "game/core/Singleton.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
 #include "game/flow/ScoreManager.h"
 #include "game/progression/UpgradeData.h"
 #include "game/progression/UpgradeManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/support/BootScene.h"
 
 namespace game_testing {
@@ -69,7 +69,7 @@ class ShopScene : public BootScene {
   ShopScene(ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
             engine::AssetRef<UpgradeData> income = {})
       : BootScene(Container(folder, std::move(upgrades), std::move(income))) {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     engine::DataFolder::SetPath(folder.Path());
   }
 

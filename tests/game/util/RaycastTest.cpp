@@ -16,9 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TolvekObjectHelper.h"
+#include "game/util/AuthoredTypes.h"
 #include "game/util/RaycastManager.h"
 #include "game/util/Raycastables.h"
-#include "game/util/UtilTypes.h"
 
 using namespace TolvekCore::Essential::RaycastSystem;
 
@@ -55,7 +55,7 @@ constexpr int kBlock = IRaycastable::kRaycastIgnoreOrder;
 class TouchScene {
  public:
   TouchScene() {
-    TolvekCore::RegisterUtilTypes();  // the catalogue is copied through its registered type
+    TolvekGame::RegisterUtilTypes();  // the catalogue is copied through its registered type
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
   }
   ~TouchScene() { TolvekCore::Helpers::TolvekObjectHelper::ClearAll(); }

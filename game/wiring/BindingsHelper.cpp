@@ -1,4 +1,4 @@
-#include "game/core/bindings/BindingsHelper.h"
+#include "game/wiring/BindingsHelper.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,4 @@
-#include "engine/assets/EngineTypes.h"
-
-#include "engine/assets/TypeRegistry.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/AuthoredTypes.h"
-#include "engine/ui/AuthoredTypes.h"
+#include "engine/physics/PhysicsLayerField.h"
 
 namespace engine {
 
@@ -27,20 +20,6 @@ Json FieldKind<PhysicsLayer>::Write(PhysicsLayer value, FieldContext&) {
   std::string_view name = PhysicsLayers::LayerToName(value);
   if (name.empty()) return value.number;
   return std::string(name);
-}
-
-void RegisterEngineComponentTypes() {
-  static const bool registered = [] {
-    RegisterComponent<BoxCollider>("BoxCollider");
-    RegisterComponent<SphereCollider>("SphereCollider");
-    RegisterComponent<CapsuleCollider>("CapsuleCollider");
-    RegisterComponent<RigidBody>("RigidBody");
-    RegisterComponent<AudioSource>("AudioSource");
-    RegisterRenderTypes();
-    ui::RegisterAuthoredTypes();
-    return true;
-  }();
-  (void)registered;
 }
 
 }  // namespace engine

@@ -1,14 +1,15 @@
-#include "game/core/bindings/GameManagerEventBindings.h"
+#include "game/wiring/GameManagerEventBindings.h"
 
 #include "game/analytics/PublisherEventManager.h"
 #include "game/core/Singleton.h"
-#include "game/core/bindings/BindingsHelper.h"
+#include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/HapticManager.h"
 #include "game/presentation/UIManager.h"
+#include "game/wiring/BindingsHelper.h"
 
 namespace TolvekCore {
 
@@ -42,6 +43,25 @@ void GameManagerEventBindings::BindEvents() {
     if (auto* ui = Singleton::Get<UIManager>()) ui->ShowFailCase();
   });
   _gameManager->OnLevelComplete.Add([] {});
+  BindLevelReports();
+}
+
+void GameManagerEventBindings::BindLevelReports() {
+  auto* publisher = Singleton::Get<Managers::PublisherEventManager>();
+  if (!publisher) return;
+  publisher->SetLevelNumberSource([]() -> std::optional<int32_t> {
+    GameManager* game = Singleton::Get<GameManager>();
+    if (!game || !game->GetCoreSaveData()) return std::nullopt;
+    return game->GetCoreSaveData()->LevelNumber;
+  });
+  _levelAwake.Dispose();
+  _levelAwake =
+      ReactiveSystem::ReactiveMessageHelper::OnEvent<TolvekGame::InGame::Level::LevelAwakeREvent>()
+          .Subscribe([](const auto&) {
+            if (auto* reporter = Singleton::Get<Managers::PublisherEventManager>()) {
+              reporter->LevelStarted();
+            }
+          });
 }
 
 void GameManagerEventBindings::GameInitialized() {

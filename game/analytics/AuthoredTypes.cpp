@@ -1,4 +1,4 @@
-#include "game/analytics/AnalyticsTypes.h"
+#include "game/analytics/AuthoredTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/analytics/OpenURL.h"

@@ -1,4 +1,4 @@
-#include "game/core/bindings/LevelManagerEventBindings.h"
+#include "game/wiring/LevelManagerEventBindings.h"
 
 #include <string>
 
@@ -7,7 +7,6 @@
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/core/bindings/BindingsHelper.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
@@ -15,6 +14,7 @@
 #include "game/input/InputManager.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/UIManager.h"
+#include "game/wiring/BindingsHelper.h"
 
 namespace TolvekCore {
 

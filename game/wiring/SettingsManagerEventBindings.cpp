@@ -1,4 +1,4 @@
-#include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/wiring/SettingsManagerEventBindings.h"
 
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"

@@ -1,17 +1,19 @@
-#include "game/util/UtilTypes.h"
+#include "game/util/AuthoredTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/util/GUILabels.h"
 #include "game/util/GUIManager.h"
+#include "game/util/PlayerHolder.h"
 #include "game/util/RaycastManager.h"
 #include "game/util/Raycastables.h"
 
-namespace TolvekCore {
+namespace TolvekGame {
 
 void RegisterUtilTypes() {
-  using namespace Essential::RaycastSystem;
-  using namespace Debugging;
+  using namespace TolvekCore::Essential::RaycastSystem;
+  using namespace TolvekCore::Debugging;
   static const bool registered = [] {
+    engine::RegisterComponent<PlayerHolder>("PlayerHolder");
     engine::RegisterComponent<RaycastManager>("RaycastManager");
     engine::RegisterComponent<IgnoreRaycast>("IgnoreRaycast");
     engine::RegisterComponent<RaycastableItem1>("RaycastableItem1");
@@ -25,4 +27,4 @@ void RegisterUtilTypes() {
   (void)registered;
 }
 
-}  // namespace TolvekCore
+}  // namespace TolvekGame

@@ -1,4 +1,4 @@
-#include "game/core/bindings/AudioManagerEventBindings.h"
+#include "game/presentation/AudioManagerEventBindings.h"
 
 #include "game/core/Singleton.h"
 #include "game/presentation/AudioManager.h"

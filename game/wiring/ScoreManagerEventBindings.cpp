@@ -1,4 +1,4 @@
-#include "game/core/bindings/ScoreManagerEventBindings.h"
+#include "game/wiring/ScoreManagerEventBindings.h"
 
 #include "game/core/Singleton.h"
 #include "game/flow/ScoreManager.h"

@@ -8,11 +8,10 @@
 #include "engine/scene/World.h"
 #include "game/core/Blueprint.h"
 #include "game/core/ManagerContainer.h"
+#include "game/flow/StartupScenes.h"
 #include "game/progression/UpgradeData.h"
 
 namespace TolvekGame {
-
-inline constexpr const char* kGameSceneName = "GameScene";
 
 struct GameSceneSetup {
   std::vector<TolvekCore::Blueprint> levelList;
