@@ -175,7 +175,9 @@ void PlayerManager::DisableInput() {
     if (controller) controller->DisableInput = true;
   }
   engine::Transform& first = *swerveInputController.front()->TargetTransform();
-  const engine::Vector3 p = GetTransform().Parent()->InverseTransformPoint(first.Position());
+  engine::Transform* parent = GetTransform().Parent();
+  const engine::Vector3 p =
+      parent ? parent->InverseTransformPoint(first.Position()) : first.Position();
   const engine::Quaternion q = first.Rotation();
   for (size_t i = 1; i < swerveInputController.size(); ++i) {
     engine::Transform* target = swerveInputController[i]->TargetTransform();

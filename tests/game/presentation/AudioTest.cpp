@@ -151,6 +151,7 @@ TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheMa
   EXPECT_FALSE(Audio().DisableAudio());
   EXPECT_TRUE(Audio().DisableMusic());
   EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
+  settings.MusicButtonClicked();  // the process's store outlives the test
 }
 
 TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
