@@ -139,6 +139,51 @@ TEST_F(LocomotionTest, ARampJumpPeaksAtOneSecondLandsAtOnePointFiveAndSwapsTheCu
   EXPECT_EQ(player->PendingCartesian(), nullptr);
 }
 
+TEST_F(LocomotionTest, AJumpHidesTheWeaponsAtItsStartAndShowsThemAtSevenTenthsOfIt) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);  // weapons set up (no guns needed to move the arms)
+  StartRun();                           // InGame shows them: the arms close in to x = 0
+  Frames(20);
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/LeftArmParent");
+  ASSERT_EQ(arm.LocalPosition().x, 0.0f);
+  engine::GameObject* ramp = world.CreateObject("Ramp");
+  player->Jump(ramp->GetTransform(), {}, 2.0f, false);
+  int hiding = 0;
+  int showing = 0;
+  float previous = arm.LocalPosition().x;
+  for (int frame = 1; frame <= 100 && !showing; ++frame) {
+    Frame();
+    const float x = arm.LocalPosition().x;
+    if (!hiding && x < previous) hiding = frame;
+    if (hiding && x > previous) showing = frame;
+    previous = x;
+  }
+  // The calls come at the jump's start (its first frame) and at 0.7 of its 1.533 s; the arm
+  // tweens they start move from the frame after.
+  EXPECT_EQ(hiding, 2);
+  EXPECT_NEAR((showing - 1) * kFrame, 0.7f * 1.5333f, 1.5f * kFrame);
+}
+
+TEST_F(LocomotionTest, AnImpactThatHidesTheWeaponsShowsThemWhenTheSpeedTurnsPositive) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);
+  StartRun();
+  Frames(20);
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/RightArmParent");
+  player->TakeImpact(true, true);
+  Frames(20);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0.15f);  // hidden at once
+  int positive = 0;
+  int shown = 0;
+  for (int frame = 21; frame <= 80 && !shown; ++frame) {
+    Frame();
+    if (!positive && player->CurrentSpeed() > 0.0f) positive = frame;
+    if (arm.LocalPosition().x < 0.15f) shown = frame;
+  }
+  ASSERT_GT(positive, 0);
+  EXPECT_EQ(shown, positive);  // called from the runner's tick, so the arm moves in that frame
+}
+
 TEST_F(LocomotionTest, AFasterRunnerJumpsForLessTime) {
   Load("StraightRoad.json");
   StartRun();
