@@ -21,6 +21,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
+#include "engine/ui/UISystem.h"
 #include "game/analytics/StudioServicesStart.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
@@ -196,7 +197,9 @@ class Simulation {
     }
     auto* level = _level.Get();
     GameStateHandler* state = GameStateHandler::Instance();
-    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init) {
+    // The tap waits until the screen takes it: a level loads under the fader's cover.
+    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init &&
+        !engine::ui::UISystem::GetOrAdd(_world).IsPointOverUI(kTapPoint)) {
       _events.push_back({_frame, engine::InputEventType::Down, kTapPoint.x, kTapPoint.y});
       _tapUpPending = true;
       _tapped = true;

@@ -12,7 +12,7 @@
 #include "game/presentation/AudioManagerEventBindings.h"
 #include "game/presentation/HapticManager.h"
 #include "game/presentation/HapticManagerEventBindings.h"
-#include "game/presentation/UIManagerEventBindings.h"
+#include "game/wiring/UIManagerEventBindings.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"

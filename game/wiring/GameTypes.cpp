@@ -15,6 +15,7 @@
 #include "game/wiring/LevelManagerEventBindings.h"
 #include "game/wiring/ScoreManagerEventBindings.h"
 #include "game/wiring/SettingsManagerEventBindings.h"
+#include "game/wiring/UIManagerEventBindings.h"
 
 namespace TolvekGame {
 
@@ -27,6 +28,7 @@ void RegisterBindingTypes() {
     engine::RegisterDataAsset<LevelManagerEventBindings>("LevelManagerEventBindings");
     engine::RegisterDataAsset<ScoreManagerEventBindings>("ScoreManagerEventBindings");
     engine::RegisterDataAsset<SettingsManagerEventBindings>("SettingsManagerEventBindings");
+    engine::RegisterDataAsset<UIManagerEventBindings>("UIManagerEventBindings");
     return true;
   }();
   (void)registered;

@@ -102,9 +102,10 @@ TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
   EXPECT_EQ(states, (std::vector<std::string>{"GameStarted>Init", "Init>InGame", "InGame>Init",
                                               "Init>InGame"}));
   std::vector<json> messages = run.Of("message");
+  const int secondLoad = run.Of("level").at(1)["frame"].get<int>();
   std::vector<std::string> firstLevel;
   for (const json& m : messages) {
-    if (m["frame"].get<int>() < 60) firstLevel.push_back(m["class"]);
+    if (m["frame"].get<int>() < secondLoad) firstLevel.push_back(m["class"]);
   }
   EXPECT_EQ(firstLevel, (std::vector<std::string>{"LevelAwakeREvent", "LevelPreStartedREvent",
                                                   "LevelStartedREvent", "FirstTouchREvent",
