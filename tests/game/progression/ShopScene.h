@@ -66,9 +66,12 @@ class ShopFolder {
 
 class ShopScene : public BootScene {
  public:
+  // `createdAfter` joins the initial pass after the game's managers, as the UI does.
   ShopScene(ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
-            engine::AssetRef<UpgradeData> income = {})
-      : BootScene(Container(folder, std::move(upgrades), std::move(income))) {
+            engine::AssetRef<UpgradeData> income = {},
+            std::vector<TolvekCore::Blueprint> createdAfter = {})
+      : BootScene(
+            Container(folder, std::move(upgrades), std::move(income), std::move(createdAfter))) {
     TolvekGame::RegisterGameTypes();
     engine::DataFolder::SetPath(folder.Path());
   }
@@ -88,13 +91,17 @@ class ShopScene : public BootScene {
  private:
   static std::shared_ptr<TolvekCore::Managers::ManagerContainer> Container(
       ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
-      engine::AssetRef<UpgradeData> income) {
+      engine::AssetRef<UpgradeData> income, std::vector<TolvekCore::Blueprint> createdAfter) {
     TolvekGame::GameSceneSetup setup;
     setup.levelList.push_back(TolvekGame::PlainLevel("Level0"));
     setup.upgradeList = std::move(upgrades);
     setup.incomeUpgradeData = std::move(income);
     setup.preferences = &*folder.store;
-    return TolvekGame::MakeManagerContainer(setup);
+    auto container = TolvekGame::MakeManagerContainer(setup);
+    for (TolvekCore::Blueprint& blueprint : createdAfter) {
+      container->initializeInitialManagers.push_back(std::move(blueprint));
+    }
+    return container;
   }
 };
 
