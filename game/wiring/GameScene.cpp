@@ -8,6 +8,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/InputManagerEventBindings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/AudioManagerEventBindings.h"
 #include "game/presentation/HapticManager.h"
@@ -77,10 +79,12 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
       Blueprint::Of<AudioManager>("AudioManager"),
       Blueprint::Of<HapticManager>("HapticManager"),
       Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
-          "UpgradeManager", [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+          "UpgradeManager",
+          [setup](InGame::UpgradeSystem::UpgradeManager& m) {
             m.upgradeList = setup.upgradeList;
             m.preferences = setup.preferences;
-          })};
+          }),
+      Blueprint::Of<InputManager>("InputManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {Bindings<GameManagerEventBindings>(),
                                      Bindings<LevelManagerEventBindings>(),
@@ -88,7 +92,8 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                      Bindings<SettingsManagerEventBindings>(),
                                      Bindings<AudioManagerEventBindings>(),
                                      Bindings<HapticManagerEventBindings>(),
-                                     Bindings<UIManagerEventBindings>()};
+                                     Bindings<UIManagerEventBindings>(),
+                                     Bindings<InputManagerEventBindings>()};
   return container;
 }
 
