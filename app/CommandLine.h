@@ -1,8 +1,12 @@
 #pragma once
 // Reading a command line: options in order, each with its value, and one message per failure.
 #include <charconv>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/analytics/ApplicationVersion.h"
 
 namespace app {
 
@@ -10,6 +14,24 @@ template <typename T>
 bool ParseInteger(std::string_view text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// `--help` or `-h` prints `usage` on standard output, `--version` the program's name and version;
+// either answers the whole run, which then ends with 0. Nothing when neither is given.
+inline std::optional<int> AnswerHelpOrVersion(int argc, char** argv, int first, const char* program,
+                                              const char* usage) {
+  for (int i = first; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("%s %s\n", program, TolvekCore::Utility::kApplicationVersion);
+      return 0;
+    }
+  }
+  return std::nullopt;
 }
 
 class CommandLine {

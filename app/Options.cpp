@@ -21,7 +21,8 @@ bool ParseScreen(std::string_view text, engine::Vector2Int& out) {
 const char* Usage() {
   return "usage: swerveshot [--headless] [--frames N] [--seed S] [--screen WxH]\n"
          "                  [--scene NAME] [--input FILE] [--record FILE] [--log]\n"
-         "                  [--screenshot FILE] [--data-dir DIR]\n"
+         "                  [--screenshot FILE] [--data-dir DIR] [--help] [--version]\n"
+         "       swerveshot sim --help   (the headless level simulator)\n"
          "  --screenshot writes a PNG of the last frame (--frames N, 1 when not given); headless,\n"
          "  it renders off-screen.\n";
 }

@@ -38,7 +38,7 @@ const char* SimUsage() {
          "                      [--level N | --level-file PATH]\n"
          "                      [--frames N | --until win|fail|end] [--max-seconds S]\n"
          "                      [--levels K] [--input FILE] [--tap] [--win-after S]\n"
-         "                      [--trace FILE|-] [--intro]\n";
+         "                      [--trace FILE|-] [--intro] [--help] [--version]\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* error) {

@@ -1,4 +1,5 @@
 #include "app/Simulator.h"
+#include "app/CommandLine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -284,6 +285,10 @@ int Fail(const std::string& message, int code) {
 }  // namespace
 
 int RunSimulator(int argc, char** argv) {
+  if (std::optional<int> answered =
+          AnswerHelpOrVersion(argc, argv, 1, "swerveshot sim", SimUsage())) {
+    return *answered;
+  }
   std::string error;
   std::optional<SimOptions> options = ParseSimOptions(argc, argv, &error);
   if (!options) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/CommandLine.h"
 #include "app/Options.h"
 #include "app/SampleScene.h"
 #include "app/Simulator.h"
@@ -68,6 +69,10 @@ std::unique_ptr<engine::RenderBackend> OpenRenderer(const engine::Platform& plat
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "sim") return app::RunSimulator(argc - 1, argv + 1);
+  if (std::optional<int> answered =
+          app::AnswerHelpOrVersion(argc, argv, 1, "swerveshot", app::Usage())) {
+    return *answered;
+  }
   std::string error;
   std::optional<app::Options> options = app::ParseOptions(argc, argv, &error);
   if (!options) {
