@@ -1,5 +1,4 @@
 #include "app/Simulator.h"
-#include "app/CommandLine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/core/EnumNames.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/DataFolderKitStorage.h"
 #include "engine/publisher/PublisherKit.h"
@@ -87,16 +88,20 @@ std::string ReadWhole(const std::string& path) {
 
 enum class Outcome { None, Win, Fail };
 
-const char* OutcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Win:
-      return "win";
-    case Outcome::Fail:
-      return "fail";
-    case Outcome::None:
-      break;
-  }
-  return "none";
+}  // namespace
+}  // namespace app
+
+template <>
+struct engine::EnumNames<app::Outcome> {
+  static constexpr EnumName<app::Outcome> values[] = {
+      {app::Outcome::None, "none"}, {app::Outcome::Win, "win"}, {app::Outcome::Fail, "fail"}};
+};
+
+namespace app {
+namespace {
+
+std::string_view OutcomeName(Outcome outcome) {
+  return engine::EnumToName(outcome);
 }
 
 class Simulation {

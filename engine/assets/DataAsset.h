@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -33,8 +34,14 @@ class AssetRef {
   explicit AssetRef(std::shared_ptr<T> asset) : _asset(std::move(asset)) {}
 
   T* Get() const { return _asset.get(); }
-  T* operator->() const { return _asset.get(); }
-  T& operator*() const { return *_asset; }
+  T* operator->() const {
+    ENGINE_ASSERT(_asset, "AssetRef: the reference is empty; test it before use");
+    return _asset.get();
+  }
+  T& operator*() const {
+    ENGINE_ASSERT(_asset, "AssetRef: the reference is empty; test it before use");
+    return *_asset;
+  }
   explicit operator bool() const { return _asset != nullptr; }
   const std::shared_ptr<T>& Shared() const { return _asset; }
   bool operator==(const AssetRef& o) const { return _asset == o._asset; }

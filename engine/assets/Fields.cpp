@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/ShortestDecimal.h"
 
 namespace engine {
 
@@ -53,13 +54,8 @@ std::string Describe(const Json& value) {
 
 Json FloatJson(float value) {
   if (!std::isfinite(value)) return value;  // written as null, like every JSON writer does
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
-  }
   // The double nearest the short decimal prints back as that decimal.
-  return std::strtod(text, nullptr);
+  return std::strtod(ShortestDecimal(value).c_str(), nullptr);
 }
 
 double ReadNumber(const Json& value) {

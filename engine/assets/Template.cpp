@@ -1,6 +1,8 @@
 #include "engine/assets/Template.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,13 @@
 namespace engine {
 
 namespace {
+
+// One message from its parts, without a temporary string for each piece.
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
 
 // Deeper trees are certainly authoring mistakes (or hostile files); the limit keeps recursion
 // far from the stack's end.
@@ -196,8 +205,8 @@ class TreeBuilder {
       }
       const std::string& typeName = entry["type"].get_ref<const std::string&>();
       const ComponentType* type = ComponentTypes::Find(typeName);
-      if (!type) throw AssetError(where + ": unknown component type '" + typeName + "'");
-      std::string componentWhere = where + ": component '" + typeName + "'";
+      if (!type) throw AssetError(Join({where, ": unknown component type '", typeName, "'"}));
+      std::string componentWhere = Join({where, ": component '", typeName, "'"});
       Component* component = type->add(object);
       if (entry.contains("enabled")) {
         if (!entry["enabled"].is_boolean()) {
@@ -215,7 +224,7 @@ class TreeBuilder {
                     const std::string& where) {
     if (!overrides.is_object()) throw AssetError(where + ": \"overrides\" must be an object");
     for (const auto& [key, value] : overrides.items()) {
-      std::string overrideWhere = where + ": override '" + key + "'";
+      std::string overrideWhere = Join({where, ": override '", key, "'"});
       size_t dot = key.rfind('.');
       if (dot == std::string::npos || dot + 1 == key.size()) {
         throw AssetError(overrideWhere + ": expected \"[path/]ComponentType.field\"");
@@ -227,11 +236,12 @@ class TreeBuilder {
       GameObject* object = &root;
       if (!objectPath.empty()) {
         Transform* found = root.GetTransform().Find(objectPath);
-        if (!found) throw AssetError(overrideWhere + ": no object '" + objectPath + "'");
+        if (!found) throw AssetError(Join({overrideWhere, ": no object '", objectPath, "'"}));
         object = &found->GetGameObject();
       }
       Component* component = FindComponentByTypeName(*object, typeName);
-      if (!component) throw AssetError(overrideWhere + ": no component '" + typeName + "' there");
+      if (!component)
+        throw AssetError(Join({overrideWhere, ": no component '", typeName, "' there"}));
       _pending.push_back({component, ComponentTypes::Find(typeName),
                           Json{{key.substr(dot + 1), value}}, scope, std::move(overrideWhere)});
     }

@@ -4,7 +4,17 @@
 
 #include <cstdio>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
+
+template <>
+struct EnumNames<LogLevel> {
+  static constexpr EnumName<LogLevel> values[] = {{LogLevel::Debug, "debug"},
+                                                  {LogLevel::Info, "info"},
+                                                  {LogLevel::Warning, "warning"},
+                                                  {LogLevel::Error, "error"}};
+};
 
 namespace {
 
@@ -20,17 +30,8 @@ LogState& State() {
 }
 
 const char* LevelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::Debug:
-      return "debug";
-    case LogLevel::Info:
-      return "info";
-    case LogLevel::Warning:
-      return "warning";
-    case LogLevel::Error:
-      return "error";
-  }
-  return "?";
+  std::string_view name = EnumToName(level);
+  return name.empty() ? "?" : name.data();
 }
 
 const char* LevelColour(LogLevel level) {

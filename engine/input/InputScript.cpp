@@ -5,30 +5,26 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
+
+template <>
+struct EnumNames<InputEventType> {
+  static constexpr EnumName<InputEventType> values[] = {{InputEventType::Down, "down"},
+                                                        {InputEventType::Move, "move"},
+                                                        {InputEventType::Up, "up"},
+                                                        {InputEventType::Key, "key"}};
+};
 
 namespace {
 
 std::string_view TypeName(InputEventType t) {
-  switch (t) {
-    case InputEventType::Down:
-      return "down";
-    case InputEventType::Move:
-      return "move";
-    case InputEventType::Up:
-      return "up";
-    case InputEventType::Key:
-      return "key";
-  }
-  return "";
+  return EnumToName(t);
 }
 
 std::optional<InputEventType> TypeFromName(std::string_view name) {
-  for (InputEventType t :
-       {InputEventType::Down, InputEventType::Move, InputEventType::Up, InputEventType::Key}) {
-    if (TypeName(t) == name) return t;
-  }
-  return std::nullopt;
+  return EnumFromName<InputEventType>(name);
 }
 
 std::string Number(float v) {

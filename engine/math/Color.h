@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +27,10 @@ struct Color {
     t = Mathf::Clamp01(t);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
             x.a + (y.a - x.a) * t};
+  }
+  // A channel as a byte for textures and vertices: clamped to [0, 1], then the nearest of 0..255.
+  static uint8_t ChannelByte(float channel) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));
   }
   // "#rgb", "#rrggbb" or "#rrggbbaa"; nothing for anything else.
   static std::optional<Color> FromHex(std::string_view text);

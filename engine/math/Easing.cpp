@@ -222,11 +222,7 @@ float WeightedEase(float overshootOrAmplitude, float period, int stepIndex, floa
   const double amp = overshootOrAmplitude;
   double weighting = period;
   const int n = Mathf::SaturatingCast(amp);
-  if (dir > 0.0f && n % 2 == 0) {
-    ++stepIndex;
-  } else if (dir < 0.0f && n % 2 != 0) {
-    ++stepIndex;
-  }
+  if ((dir > 0.0f && n % 2 == 0) || (dir < 0.0f && n % 2 != 0)) ++stepIndex;
   double easedRes = 0.0;
   double finalDecimals = 0.0;
   if (weighting > 0.0) {

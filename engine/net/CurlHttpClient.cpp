@@ -140,7 +140,8 @@ class CurlHttpClient final : public HttpClient {
     t.headerList = curl_slist_append(nullptr, "Expect:");
     if (!t.headerList) return false;
     for (const auto& [name, value] : t.request.headers) {
-      std::string line = name + ": " + value;
+      std::string line = name;
+      line.append(": ").append(value);
       curl_slist* grown = curl_slist_append(t.headerList, line.c_str());
       if (!grown) return false;
       t.headerList = grown;

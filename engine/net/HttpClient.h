@@ -48,7 +48,7 @@ struct HttpClientOptions {
   std::chrono::milliseconds totalTimeout{15000};
   // Requests queued or running at once; more are refused as NotDelivered.
   size_t maxPending = 64;
-  size_t maxResponseBytes = 64 * 1024;
+  size_t maxResponseBytes = size_t{64} * 1024;
 };
 
 class HttpClient {

@@ -21,7 +21,7 @@ struct Frame {
 Frame FrameOf(const Matrix4& m) {
   static constexpr Vector3 kDefaultAxes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
   Frame f;
-  for (int c = 0; c < 3; ++c) {
+  for (size_t c = 0; c < 3; ++c) {
     Vector3 column{m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]};
     float length = column.Magnitude();
     f.scales[c] = length;
@@ -72,7 +72,7 @@ WorldShape BoxCollider::ComputeWorldShape() const {
 WorldShape SphereCollider::ComputeWorldShape() const {
   const Matrix4& m = GetTransform().LocalToWorldMatrix();
   float scaleSq = 0.0f;
-  for (int c = 0; c < 3; ++c) {
+  for (size_t c = 0; c < 3; ++c) {
     Vector3 column{m.m[c * 4], m.m[c * 4 + 1], m.m[c * 4 + 2]};
     scaleSq = std::max(scaleSq, column.SqrMagnitude());
   }

@@ -1,20 +1,22 @@
 #include "engine/publisher/PublisherKit.h"
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
 namespace engine::publisher {
 
+template <>
+struct engine::EnumNames<LevelEventKind> {
+  static constexpr EnumName<LevelEventKind> values[] = {
+      {LevelEventKind::Started, "level started"},
+      {LevelEventKind::Completed, "level completed"},
+      {LevelEventKind::Failed, "level failed"}};
+};
+
 const char* LevelEventName(LevelEventKind kind) {
-  switch (kind) {
-    case LevelEventKind::Started:
-      return "level started";
-    case LevelEventKind::Completed:
-      return "level completed";
-    case LevelEventKind::Failed:
-      return "level failed";
-  }
-  return "?";
+  std::string_view name = EnumToName(kind);
+  return name.empty() ? "?" : name.data();
 }
 
 PublisherKit& PublisherKit::Shared() {

@@ -7,6 +7,11 @@ namespace engine {
 
 namespace {
 
+// GL takes an offset into the bound buffer as a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's form
+}
+
 constexpr uint32_t kMeshKind = 1;
 constexpr uint32_t kTextureKind = 2;
 // Fog that never starts: for unfogged materials and the screen pass.
@@ -160,14 +165,12 @@ GlRenderer::GlRenderer(const Platform& platform, std::unique_ptr<GlProgram> lit,
   glBindBuffer(GL_ARRAY_BUFFER, _spriteVbo);
   const GLsizei stride = sizeof(SpriteVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(SpriteVertex, x)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(SpriteVertex, u)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, r)));
+                        BufferOffset(offsetof(SpriteVertex, r)));
   glBindVertexArray(0);
 }
 
@@ -221,7 +224,7 @@ void GlRenderer::BindMesh(const Mesh& mesh) {
   for (GLuint a = 0; a < 4; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, 3, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
-                          reinterpret_cast<void*>(static_cast<uintptr_t>(a * 3 * sizeof(float))));
+                          BufferOffset(size_t{a} * 3 * sizeof(float)));
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpuNames[2]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -285,9 +288,8 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& 
     glUniformMatrix4fv(_litUniforms.model, 1, GL_FALSE, d.model.m);
     glUniformMatrix3fv(_litUniforms.normalMatrix, 1, GL_FALSE, normal);
     glUniform1f(_litUniforms.blendWeight, d.blendWeight);
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<uintptr_t>(d.firstIndex) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(size_t{d.firstIndex} * sizeof(uint32_t)));
   }
   glBindVertexArray(0);
 }

@@ -5,9 +5,7 @@
 namespace engine {
 
 SpriteVertex SpriteVertex::Make(Vector3 p, Vector2 uv, Color c) {
-  auto byte = [](float value) {
-    return static_cast<uint8_t>(Mathf::Clamp01(value) * 255.0f + 0.5f);
-  };
+  auto byte = Color::ChannelByte;
   return {p.x, p.y, p.z, uv.x, uv.y, byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

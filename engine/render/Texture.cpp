@@ -13,7 +13,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::Solid(Color color) {
-  auto byte = [](float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); };
+  auto byte = Color::ChannelByte;
   return std::make_shared<Texture>(
       1, 1, std::vector<uint8_t>{byte(color.r), byte(color.g), byte(color.b), byte(color.a)},
       false);

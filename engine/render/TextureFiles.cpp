@@ -40,15 +40,11 @@ std::shared_ptr<Texture> DecodePng(const std::string& bytes, std::string* error)
 
 namespace {
 
-uint8_t Byte(float v) {
-  return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-
 void Put(std::vector<uint8_t>& rgba, size_t pixel, Color c) {
-  rgba[pixel * 4] = Byte(c.r);
-  rgba[pixel * 4 + 1] = Byte(c.g);
-  rgba[pixel * 4 + 2] = Byte(c.b);
-  rgba[pixel * 4 + 3] = Byte(c.a);
+  rgba[pixel * 4] = Color::ChannelByte(c.r);
+  rgba[pixel * 4 + 1] = Color::ChannelByte(c.g);
+  rgba[pixel * 4 + 2] = Color::ChannelByte(c.b);
+  rgba[pixel * 4 + 3] = Color::ChannelByte(c.a);
 }
 
 void CheckSide(int size) {

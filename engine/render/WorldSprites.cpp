@@ -32,7 +32,7 @@ void AddRibbonSegment(SpriteBatch& batch, const CameraView& camera, Vector3 a, V
 const Texture& SoftDotTexture() {
   static const std::unique_ptr<Texture> dot = [] {
     constexpr int kSize = 32;
-    std::vector<uint8_t> rgba(kSize * kSize * 4, 255);
+    std::vector<uint8_t> rgba(size_t{kSize} * kSize * 4, 255);
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) {
         float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ World::~World() {
 }
 
 World& World::Current() {
+  ENGINE_ASSERT(g_current,
+                "World::Current: no world exists; create an engine::World (tests make their own)");
   return *g_current;
 }
 World* World::CurrentOrNull() {

@@ -39,7 +39,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world the game code runs in (the most recently created live one).
+  // The world the game code runs in (the most recently created live one). Asking when no world
+  // exists is a mistake of the caller's code: an assertion (see engine/core/Assert.h).
   static World& Current();
   static World* CurrentOrNull();
 

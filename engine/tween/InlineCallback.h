@@ -21,6 +21,7 @@ class InlineCallback<R(Args...), Capacity> {
   template <typename F>
   requires(!std::is_same_v<std::decay_t<F>, InlineCallback> &&
            std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+      // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the clause above excludes copies
       InlineCallback(F&& f) {  // NOLINT(google-explicit-constructor): stands in for a function
     using Fn = std::decay_t<F>;
     static_assert(sizeof(Fn) <= Capacity, "callback captures too much: capture a handle instead");

@@ -116,7 +116,8 @@ TweenSystem& TweenSystem::Current() {
 void TweenSystem::SetCapacity(int tweens, int sequences) {
   _tweens.Reserve(tweens);
   _sequences.Reserve(sequences);
-  const auto total = static_cast<size_t>(TweenCapacity() + SequenceCapacity());
+  const size_t total =
+      static_cast<size_t>(TweenCapacity()) + static_cast<size_t>(SequenceCapacity());
   _active.reserve(total);
   _pendingRelease.reserve(total);
 }

@@ -13,7 +13,7 @@ namespace TolvekCore::Analytics {
 class Outbox {
  public:
   static constexpr size_t kMaxPosts = 100;
-  static constexpr size_t kMaxBytes = 512 * 1024;
+  static constexpr size_t kMaxBytes = size_t{512} * 1024;
   static constexpr std::string_view kFileName = "AnalyticsOutbox.json";
 
   struct Post {

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/ShortestDecimal.h"
 #include "engine/publisher/PublisherKit.h"
 #include "game/analytics/ConcurrentQueue.h"
 #include "game/analytics/StudioPoster.h"
@@ -59,22 +60,6 @@ int32_t StoredLevel() {
 void RecordLevelEvent(std::string_view key, std::string_view value) {
   TheState().level = StoredLevel();
   TolvekInGameEventManager::EventHappened(key, value, "");
-}
-
-// The shortest text that reads back as the same number, in plain notation for everyday
-// magnitudes: 30, 2.5, 0.001.
-std::string ShortestNumber(double value) {
-  char text[64];
-  int precision = 1;
-  for (; precision < 17; ++precision) {
-    std::snprintf(text, sizeof text, "%.*g", precision, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  int exponent = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  if (exponent >= -5 && exponent < 15) {
-    std::snprintf(text, sizeof text, "%.*f", std::max(0, precision - 1 - exponent), value);
-  }
-  return text;
 }
 
 // Under spanningEventsLock: queue the record of an open event closed without a proper end, and
@@ -199,7 +184,8 @@ void TolvekInGameEventManager::CheckExpirations() {
       continue;
     }
     double seconds = std::chrono::duration<double>(it->second - open->second.time).count();
-    CloseWithoutEnd(s, open->first, open->second, "", "Timeout after " + ShortestNumber(seconds));
+    CloseWithoutEnd(s, open->first, open->second, "",
+                    "Timeout after " + engine::ShortestDecimal(seconds, true));
     s.dictSpanningEventStartParameters.erase(open);
     it = s.dictSpanningEventExpirations.erase(it);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/DataAsset.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -61,6 +62,18 @@ TEST(Scenes, CurrentWorldIsTheInnermostLiveOne) {
     EXPECT_EQ(&engine::World::Current(), &inner);
   }
   EXPECT_EQ(&engine::World::Current(), &outer);
+}
+
+// Asking for the current world, or reading an empty asset reference, is a mistake of the calling
+// code: debug and sanitizer builds stop with the sentence that says so.
+TEST(Scenes, MisuseStopsWithASentence) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are left out of optimised builds";
+#else
+  EXPECT_DEATH((void)engine::World::Current(), "World::Current: no world exists");
+  engine::AssetRef<engine::DataAsset> empty;
+  EXPECT_DEATH((void)empty->AssetPath(), "AssetRef: the reference is empty");
+#endif
 }
 
 }  // namespace

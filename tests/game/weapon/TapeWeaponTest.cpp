@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
@@ -72,7 +73,7 @@ class TapeWeaponTest : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.RunFrame(1.0f / 60.0f);
   }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
   engine::World world;

@@ -1,0 +1,47 @@
+#include "engine/core/ShortestDecimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+// The fewest significant digits (up to `most`) whose %g text reads back as `value`.
+template <typename T, typename Parse>
+int ShortestDigits(T value, int most, Parse parse, char (&text)[64]) {
+  int digits = 1;
+  for (; digits < most; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (parse(text) == value) return digits;
+  }
+  std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+  return digits;
+}
+
+}  // namespace
+
+std::string ShortestDecimal(float value) {
+  char text[64];
+  ShortestDigits(
+      value, 9, [](const char* t) { return std::strtof(t, nullptr); }, text);
+  return text;
+}
+
+std::string ShortestDecimal(double value, bool plain) {
+  char text[64];
+  const int digits = ShortestDigits(
+      value, 17, [](const char* t) { return std::strtod(t, nullptr); }, text);
+  if (plain && std::isfinite(value)) {
+    const int exponent =
+        value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (exponent >= -5 && exponent < 15) {
+      std::snprintf(text, sizeof text, "%.*f", std::max(0, digits - 1 - exponent), value);
+    }
+  }
+  return text;
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+// The shortest decimal text that reads back as the same number: 0.1f as "0.1", 2.0 as "2", 1e-7 as
+// "1e-07" (printf's %g form). With `plain`, everyday magnitudes (1e-5 up to 1e15) are written
+// without an exponent: "0.00001", "30".
+#include <string>
+
+namespace engine {
+
+std::string ShortestDecimal(float value);
+std::string ShortestDecimal(double value, bool plain = false);
+
+}  // namespace engine
