@@ -184,6 +184,62 @@ TEST_F(LocomotionTest, AnImpactThatHidesTheWeaponsShowsThemWhenTheSpeedTurnsPosi
   EXPECT_EQ(shown, positive);  // called from the runner's tick, so the arm moves in that frame
 }
 
+TEST_F(LocomotionTest, ADropSinksToTheLowerRoadInASecondAndSwapsTheCurveHalfWay) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);
+  StartRun();
+  Frames(20);
+  engine::GameObject* lower = world.CreateObject("LowerRoad");
+  lower->GetTransform().SetPosition({0.0f, -2.0f, 30.0f});
+  auto curve = library.Load<TolvekGame::Utility::CartesianGetter>("road/CurvedRoad.json");
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/RightArmParent");
+  player->Drop(lower->GetTransform(), curve);
+  int swapped = 0;
+  int landed = 0;
+  bool hidden = false;
+  for (int frame = 1; frame <= 90 && !landed; ++frame) {
+    Frame();
+    hidden = hidden || arm.LocalPosition().x > 0.0f;
+    if (!swapped && player->PendingCartesian() == nullptr) swapped = frame;
+    if (Y() == -2.0f) landed = frame;
+  }
+  EXPECT_TRUE(hidden);
+  EXPECT_NEAR(swapped * kFrame, 0.5f, 1.5f * kFrame);
+  EXPECT_NEAR(landed * kFrame, 1.0f, 1.5f * kFrame);
+  Frames(15);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0.0f);  // shown again when it lands
+}
+
+TEST_F(LocomotionTest, TheModelRollsWithTheSpeed) {
+  Load("StraightRoad.json");
+  StartRun();
+  engine::Transform& roll = Find("Player/ModelHolder/Model/PlayerCostume/Roll");
+  const engine::Quaternion before = roll.LocalRotation();
+  Frame();
+  // 10 units a second over a radius of 1: 10 / 2 pi turns of 360 degrees a second.
+  EXPECT_NEAR(engine::Quaternion::Angle(before, roll.LocalRotation()),
+              10.0f / 6.2831855f * 360.0f * kFrame, 0.01f);
+}
+
+TEST_F(LocomotionTest, ThePodiumJumpFinishesAndLandsTheRunnerOnThePodium) {
+  Load("StraightRoad.json");
+  StartRun();
+  Frames(10);
+  engine::GameObject* podium = world.CreateObject("Podium");
+  podium->GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
+  player->StopAllMovement();
+  bool arrived = false;
+  player->LevelEndSuccess(&podium->GetTransform(), [&arrived] { arrived = true; });
+  EXPECT_EQ(state->CurrentState(), GameState::Finished);
+  Frames(41);
+  EXPECT_FALSE(arrived);
+  Frames(2);
+  EXPECT_TRUE(arrived);
+  engine::Transform& root = player->GetTransform();  // no longer under the level
+  EXPECT_EQ(root.Parent(), &podium->GetTransform());
+  EXPECT_NEAR(engine::Vector3::Distance(root.Position(), {0.0f, 1.0f, 8.0f}), 0.0f, 1e-4f);
+}
+
 TEST_F(LocomotionTest, AFasterRunnerJumpsForLessTime) {
   Load("StraightRoad.json");
   StartRun();

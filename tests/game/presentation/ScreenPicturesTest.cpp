@@ -1,7 +1,7 @@
 // Pictures of the authored game screen drawn off screen: in play, won, failed and with the
 // settings open. Each element is probed where the layout puts it: a solid element's colour just
-// inside its corner, a label's glyphs inside its box. The pictures are written beside the test
-// (screen_*.png) and kept in docs/images/.
+// inside its corner (at the centre of a bare icon), a label's glyphs inside its box. The pictures
+// are written beside the test (screen_*.png) and kept in docs/images/.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,7 +100,11 @@ class ScreenPictures : public testing::Test {
       }
       Color expected = screen->Get<engine::ui::Image>(probe.path).color;
       if (probe.look == Look::UnderBackdrop) expected = Over(backdrop, expected);
-      const Color seen = image.PixelAt(static_cast<int>(r.x) + 3, static_cast<int>(r.y) + 3);
+      // Just inside the corner, clear of what lies on the element; an element with nothing on
+      // it (an icon, perhaps round) at its centre.
+      const bool bare = screen->Object(probe.path).GetTransform().Children().empty();
+      const engine::Vector2 at = bare ? r.Center() : engine::Vector2{r.x + 3.0f, r.y + 3.0f};
+      const Color seen = image.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
       if (!Near(expected, seen)) {
         misses.push_back(probe.path + ": saw " + std::to_string(seen.r) + " " +
                          std::to_string(seen.g) + " " + std::to_string(seen.b));
