@@ -6,6 +6,7 @@
 #include "game/core/AuthoredTypes.h"
 #include "game/flow/AuthoredTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/levelend/LevelEndTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   TolvekCore::RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
+  LevelEnd::RegisterLevelEndTypes();
   RegisterBindingTypes();
 }
 
