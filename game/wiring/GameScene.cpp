@@ -8,16 +8,18 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/InputManagerEventBindings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/AudioManagerEventBindings.h"
 #include "game/presentation/HapticManager.h"
 #include "game/presentation/HapticManagerEventBindings.h"
-#include "game/wiring/UIManagerEventBindings.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"
 #include "game/wiring/ScoreManagerEventBindings.h"
 #include "game/wiring/SettingsManagerEventBindings.h"
+#include "game/wiring/UIManagerEventBindings.h"
 
 namespace TolvekGame {
 
@@ -72,16 +74,18 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
       Blueprint::Of<AudioManager>("AudioManager"),
       Blueprint::Of<HapticManager>("HapticManager"),
       Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
-          "UpgradeManager", [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+          "UpgradeManager",
+          [setup](InGame::UpgradeSystem::UpgradeManager& m) {
             m.upgradeList = setup.upgradeList;
             m.preferences = setup.preferences;
-          })};
+          }),
+      Blueprint::Of<InputManager>("InputManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
       Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
       Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
       Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
-      Bindings<UIManagerEventBindings>()};
+      Bindings<UIManagerEventBindings>(),    Bindings<InputManagerEventBindings>()};
   return container;
 }
 

@@ -1,51 +1,12 @@
-#include <gtest/gtest.h>
+#include <algorithm>
 
-#include <map>
-
-#include "game/core/messages/TapeWeaponMessages.h"
-#include "game/flow/GameManager.h"
-#include "game/weapon/BulletCreator.h"
-#include "game/weapon/GunController.h"
-#include "game/weapon/TapeWeaponController.h"
-#include "tests/game/input/PlayerScene.h"
+#include "tests/game/weapon/PlayerWeaponScene.h"
 
 namespace TolvekGame::InGame {
 namespace {
 
-using ReactiveSystem::ReactiveMessageHelper;
+using GunDoorTest = weapontest::PlayerWeaponScene;
 using UpgradeType = Interactable::DoorSystem::UpgradeType;
-
-// The player template on a straight road with a game manager, so its costume builds its guns;
-// every tape shot and every bullet launch counted per weapon.
-class GunDoorTest : public input_testing::PlayerScene {
- protected:
-  void SetUp() override {
-    {
-      engine::World::ConstructionScope scope(world);
-      world.CreateObject("GameManager")->AddComponent<TolvekCore::Managers::GameManager>();
-    }
-    Load("StraightRoad.json");
-    ReactiveMessageHelper::OnEvent<TapeWeaponShootREvent>().Subscribe(
-        [this](const TapeWeaponShootREvent& shot) { ++shots[shot.Sender.Get()]; });
-  }
-  void TearDown() override { ReactiveMessageHelper::ClearSubs(); }
-
-  // Counts the bullets each holder's creator launches from now on.
-  void CountLaunches() {
-    for (const auto& holder : player->WeaponHolders()) {
-      BulletCreator* creator = holder->GetBulletCreator();
-      TapeWeaponController* weapon = holder->GetTapeWeaponController();
-      creator->OnShoot.Add([this, weapon] { ++launches[weapon]; });
-    }
-  }
-
-  GunSettings& FirstSettings() {
-    return *player->WeaponHolders()[0]->GetGunController()->GunSettings();
-  }
-
-  std::map<const TapeWeaponController*, int> shots;
-  std::map<const TapeWeaponController*, int> launches;
-};
 
 TEST_F(GunDoorTest, GunCountDoorBuildsGunsThatKeepFiringOneBulletEach) {
   ASSERT_EQ(player->WeaponHolders().size(), 1u);
