@@ -1,6 +1,8 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
+// A fresh folder under the system's temporary folder, removed with its contents at the end. The
+// process id is part of its name, so two checkouts running the same test at once stay apart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,7 +14,8 @@ class TempFolder {
   TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     _path = std::filesystem::temp_directory_path() /
-            (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name());
+            (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name() + "-" +
+             std::to_string(getpid()));
     std::filesystem::remove_all(_path);
     std::filesystem::create_directories(_path);
   }
