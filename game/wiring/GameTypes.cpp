@@ -6,6 +6,7 @@
 #include "game/core/AuthoredTypes.h"
 #include "game/flow/AuthoredTypes.h"
 #include "game/input/InputTypes.h"
+#include "game/motion/AuthoredTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   TolvekCore::RegisterCoreTypes();
   RegisterUtilTypes();
+  TolvekCore::CoreMechanics::RegisterMotionTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
   InGame::RegisterProgressionTypes();
