@@ -33,6 +33,12 @@ engine::AssetRef<BaseEventBindings> Bindings() {
   return engine::AssetRef<BaseEventBindings>(std::make_shared<T>());
 }
 
+engine::AssetRef<BaseEventBindings> ScoreBindings(const GameSceneSetup& setup) {
+  auto bindings = std::make_shared<ScoreManagerEventBindings>();
+  bindings->incomeUpgradeData = setup.incomeUpgradeData;
+  return engine::AssetRef<BaseEventBindings>(bindings);
+}
+
 }  // namespace
 
 Blueprint PlainLevel(const std::string& name) {
@@ -65,10 +71,9 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.previousLevelCount = setup.previousLevelCount;
                                   }),
       Blueprint::Of<ScoreManager>("ScoreManager",
-                                  [money, levelMoney, setup](ScoreManager& m) {
+                                  [money, levelMoney](ScoreManager& m) {
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
-                                    m.incomeUpgradeData = setup.incomeUpgradeData;
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager"),
       Blueprint::Of<AudioManager>("AudioManager"),
@@ -81,11 +86,14 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
           }),
       Blueprint::Of<InputManager>("InputManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
-  container->managerEventBindings = {
-      Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
-      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
-      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
-      Bindings<UIManagerEventBindings>(),    Bindings<InputManagerEventBindings>()};
+  container->managerEventBindings = {Bindings<GameManagerEventBindings>(),
+                                     Bindings<LevelManagerEventBindings>(),
+                                     ScoreBindings(setup),
+                                     Bindings<SettingsManagerEventBindings>(),
+                                     Bindings<AudioManagerEventBindings>(),
+                                     Bindings<HapticManagerEventBindings>(),
+                                     Bindings<UIManagerEventBindings>(),
+                                     Bindings<InputManagerEventBindings>()};
   return container;
 }
 
