@@ -13,6 +13,7 @@
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/UpgradeStatic.h"
+#include "game/track/AuthoredTypes.h"
 #include "game/util/AuthoredTypes.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/WeaponTypes.h"
@@ -70,6 +71,7 @@ void RegisterGameTypes() {
   TolvekCore::RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
+  InGame::RegisterTrackTypes();
   RegisterBindingTypes();
   ConnectSubsystemHooks();
 }
