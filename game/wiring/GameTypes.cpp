@@ -8,7 +8,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
+<<<<<<< HEAD
 #include "game/levelend/LevelEndTypes.h"
+=======
+#include "game/motion/AuthoredTypes.h"
+>>>>>>> main
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -63,6 +67,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   TolvekCore::RegisterCoreTypes();
   RegisterUtilTypes();
+  TolvekCore::CoreMechanics::RegisterMotionTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
   InGame::RegisterProgressionTypes();

@@ -103,9 +103,13 @@ TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
                                               "Init>InGame"}));
   std::vector<json> messages = run.Of("message");
   const int secondLoad = run.Of("level").at(1)["frame"].get<int>();
+  // The level's own messages (the experience bar and the shop post theirs in between).
   std::vector<std::string> firstLevel;
   for (const json& m : messages) {
-    if (m["frame"].get<int>() < secondLoad) firstLevel.push_back(m["class"]);
+    const std::string name = m["class"];
+    const bool levels =
+        name.rfind("Level", 0) == 0 || name == "FirstTouchREvent" || name.rfind("Bonus", 0) == 0;
+    if (m["frame"].get<int>() < secondLoad && levels) firstLevel.push_back(name);
   }
   EXPECT_EQ(firstLevel, (std::vector<std::string>{"LevelAwakeREvent", "LevelPreStartedREvent",
                                                   "LevelStartedREvent", "FirstTouchREvent",

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with its contents at the end. The
-// process id is part of its name, so two checkouts running the same test at once stay apart.
+// name carries the process id, so the same test run by two checkouts at once gets two folders.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <filesystem>
