@@ -8,6 +8,11 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
+<<<<<<< HEAD
+#include "game/levelend/LevelEndTypes.h"
+=======
+#include "game/motion/AuthoredTypes.h"
+>>>>>>> main
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -62,6 +67,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   TolvekCore::RegisterCoreTypes();
   RegisterUtilTypes();
+  TolvekCore::CoreMechanics::RegisterMotionTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
   InGame::RegisterProgressionTypes();
@@ -70,6 +76,7 @@ void RegisterGameTypes() {
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
   InGame::RegisterTrackTypes();
+  LevelEnd::RegisterLevelEndTypes();
   RegisterBindingTypes();
   ConnectSubsystemHooks();
 }
