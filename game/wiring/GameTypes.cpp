@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
+#include "game/levelend/LevelEndTypes.h"
 #include "game/motion/AuthoredTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
@@ -72,6 +73,7 @@ void RegisterGameTypes() {
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
   InGame::RegisterTrackTypes();
+  LevelEnd::RegisterLevelEndTypes();
   RegisterBindingTypes();
   ConnectSubsystemHooks();
 }
