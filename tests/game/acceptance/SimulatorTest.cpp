@@ -252,3 +252,33 @@ TEST_F(Simulator, ARoadGapFailsTheLevelOnce) {
 }
 
 }  // namespace
+
+// The runner keeps straight into the bonus area and is stopped by a column of the first wall.
+TEST_F(Simulator, ARunStoppedAtABonusWallWinsOnceASecondLater) {
+  const SimRun run = Sim("--seed 3 --tap --until win --max-seconds 40 --level-file " +
+                         std::string(SWERVESHOT_TESTS_DIR) + "/game/levelend/levels/BonusRun.json");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.summary["outcome"], "win");
+  std::vector<double> bonusAt, finishedAt;
+  for (const json& line : run.Of("state")) {
+    if (line["to"] == "Bonus") bonusAt.push_back(line["time"].get<double>());
+    if (line["to"] == "Finished") finishedAt.push_back(line["time"].get<double>());
+  }
+  ASSERT_EQ(bonusAt.size(), 1u);
+  ASSERT_EQ(finishedAt.size(), 1u);
+  std::vector<double> bonusEnds, wins;
+  for (const json& line : run.Of("message")) {
+    if (line["class"] == "BonusEndREvent") bonusEnds.push_back(line["time"].get<double>());
+  }
+  for (const json& line : run.Of("event")) {
+    if (line["name"] == "OnLevelWinStarted") wins.push_back(line["time"].get<double>());
+  }
+  ASSERT_EQ(bonusEnds.size(), 1u);
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_NEAR(bonusEnds[0] - finishedAt[0], 1.0, 0.02);
+  const json core = CoreFile();
+  EXPECT_EQ(core["LevelNumber"], 1);
+  // The best distance is where the runner met the first wall, 10 units into the area.
+  EXPECT_GT(core["HighDistance"].get<double>(), 8.0);
+  EXPECT_LT(core["HighDistance"].get<double>(), 10.0);
+}
