@@ -26,13 +26,13 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
-#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/input/PlayerManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 
 namespace app {
 

@@ -5,11 +5,15 @@
 #include "game/analytics/AuthoredTypes.h"
 #include "game/core/AuthoredTypes.h"
 #include "game/flow/AuthoredTypes.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
+#include "game/progression/UpgradeStatic.h"
 #include "game/util/AuthoredTypes.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/WeaponTypes.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"
@@ -34,6 +38,23 @@ void RegisterBindingTypes() {
   (void)registered;
 }
 
+// The framework's hooks that subsystems above it fill in.
+void ConnectSubsystemHooks() {
+  using InGame::Level;
+  using InGame::UpgradeSystem::UpgradeStatic;
+  using TolvekCore::Managers::GameManager;
+  static const bool connected = [] {
+    GameManager::RecordsLoaded().Add(
+        [](GameManager& game) { UpgradeStatic::SetButtonUpgradeDict(game); });
+    GameManager::Disabling().Add(
+        [](GameManager& game) { UpgradeStatic::SaveButtonUpgradeDict(game); });
+    Level::Starting().Add([] { UpgradeStatic::ClearOnLevelStart(); });
+    Level::Starting().Add([] { InGame::BulletPowerStatic::ClearIgnorePowerShoot(); });
+    return true;
+  }();
+  (void)connected;
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -48,6 +69,7 @@ void RegisterGameTypes() {
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
   RegisterBindingTypes();
+  ConnectSubsystemHooks();
 }
 
 }  // namespace TolvekGame

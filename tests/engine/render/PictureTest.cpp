@@ -6,8 +6,8 @@
 
 #include "GlFixture.h"
 #include "engine/assets/AssetLibrary.h"
-#include "engine/authoring/EngineTypes.h"
 #include "engine/assets/Template.h"
+#include "engine/authoring/EngineTypes.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine::testing {

@@ -220,6 +220,12 @@ TEST(GameSceneFile, InGameEnteredTwiceChangesTheCameraOnce) {
   auto& cameras = *TolvekCore::Helpers::Singleton::Get<StateDrivenCameraManager>();
   auto& state = *TolvekCore::Utility::GameStateHandler::Instance();
   ASSERT_EQ(cameras.CurrentState, TolvekCameraState::Preparing);
+  // The player's camera follower is followed by the cameras it was given and, through the rig,
+  // by the others (the ramp and podium cameras).
+  ASSERT_TRUE(cameras.StateDriven()->follow);
+  EXPECT_EQ(cameras.StateDriven()->follow->Name(), "CameraFollower");
+  EXPECT_EQ(cameras.GetCameraByState(TolvekCameraState::Game)->follow,
+            cameras.StateDriven()->follow);
 
   state.ChangeGameState(TolvekCore::Utility::GameState::InGame);
   EXPECT_EQ(cameras.CurrentState, TolvekCameraState::Game);

@@ -9,6 +9,7 @@
 
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
@@ -184,6 +185,37 @@ TEST(SettingsWindow, OpeningItPausesAndStopsTouchesAndClosingItGivesBothBack) {
   EXPECT_EQ(state->CurrentState(), GameState::InGame);
   EXPECT_FALSE(input.DisableInput);
   EXPECT_FALSE(screen.Object(kSettings + std::string("Panel")).ActiveSelf());
+}
+
+TEST(LoadingScreen, ItsLabelSitsMidScreenAndCountsItsDots) {
+  engine::World world;
+  engine::AssetLibrary assets{SWERVESHOT_ASSETS_DIR};
+  TolvekGame::RegisterGameTypes();
+  TolvekGame::RegisterSceneFiles(world, assets);
+  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kLoadingSceneName));
+  engine::Transform* label = nullptr;
+  for (engine::Transform* root : world.Roots()) {
+    if (root->GetGameObject().Name() == "LoadingScreen") {
+      label = root->Find("LoadingCanvas/Backdrop/LoadingText");
+    }
+  }
+  ASSERT_NE(label, nullptr);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.GetInput().BeginFrame({});
+    world.RunFrame(kFrame);
+    const std::string& text = label->GetGameObject().GetComponent<engine::ui::Text>()->text;
+    if (shown.empty() || shown.back() != text) shown.push_back(text);
+  }
+  ASSERT_GE(shown.size(), 5u);
+  shown.resize(5);
+  EXPECT_EQ(shown, (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...",
+                                             "Loading"}));
+  engine::ui::UISystem::GetOrAdd(world).UpdateLayout();
+  const engine::ui::Rect r =
+      label->GetGameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(r.Center().x, 540.0f);
+  EXPECT_FLOAT_EQ(r.Center().y, 960.0f);
 }
 
 std::string PhoneName(const testing::TestParamInfo<Phone>& phone) {
