@@ -6,7 +6,6 @@
 #include "game/weapon/BulletDetector.h"
 #include "game/weapon/BulletExplosion.h"
 #include "game/weapon/BulletPowerCard.h"
-#include "game/weapon/BulletPowerCollectable.h"
 #include "game/weapon/BulletPowerData.h"
 #include "game/weapon/BulletPowerManager.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
@@ -42,7 +41,6 @@ void RegisterWeaponTypes() {
     engine::RegisterComponent<BulletPowerShapeChanger>("BulletPowerShapeChanger");
     engine::RegisterComponent<BulletPowerManager>("BulletPowerManager");
     engine::RegisterComponent<BulletPowerCard>("BulletPowerCard");
-    engine::RegisterComponent<BulletPowerCollectable>("BulletPowerCollectable");
     engine::RegisterComponent<GunController>("GunController");
     engine::RegisterComponent<WeaponHolder>("WeaponHolder");
     engine::RegisterComponent<TapeWeaponController>("TapeWeaponController");

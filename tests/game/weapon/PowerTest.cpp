@@ -5,8 +5,8 @@
 
 #include "game/core/messages/BulletPowerMessages.h"
 #include "game/flow/Level.h"
+#include "game/input/BulletPowerCollectable.h"
 #include "game/weapon/BulletPowerCard.h"
-#include "game/weapon/BulletPowerCollectable.h"
 #include "game/weapon/BulletPowerManager.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/TapeModel.h"
