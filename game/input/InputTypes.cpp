@@ -1,7 +1,6 @@
 #include "game/input/InputTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/input/BulletPowerCollectable.h"
 #include "game/input/EmptyRoad.h"
 #include "game/input/HorizontalSwerveInputController.h"
 #include "game/input/HorizontalSwerveSettings.h"
@@ -33,7 +32,6 @@ void RegisterInputTypes() {
     engine::RegisterComponent<Units::UnitLocomotion>("UnitLocomotion");
     engine::RegisterComponent<Player::PlayerManager>("PlayerManager");
     engine::RegisterComponent<Player::PlayerDetector>("PlayerDetector");
-    engine::RegisterComponent<InGame::BulletPowerCollectable>("BulletPowerCollectable");
     engine::RegisterComponent<Player::LevelEndPlayerDetector>("LevelEndPlayerDetector");
     engine::RegisterComponent<Player::PlayerCostume>("PlayerCostume");
     engine::RegisterComponent<Player::PlayerCostumeController>("PlayerCostumeController");

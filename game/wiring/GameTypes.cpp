@@ -8,10 +8,16 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
+<<<<<<< HEAD
+#include "game/levelend/LevelEndTypes.h"
+=======
+#include "game/motion/AuthoredTypes.h"
+>>>>>>> main
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
 #include "game/progression/UpgradeStatic.h"
+#include "game/track/AuthoredTypes.h"
 #include "game/util/AuthoredTypes.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/WeaponTypes.h"
@@ -61,6 +67,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   TolvekCore::RegisterCoreTypes();
   RegisterUtilTypes();
+  TolvekCore::CoreMechanics::RegisterMotionTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
   InGame::RegisterProgressionTypes();
@@ -68,6 +75,8 @@ void RegisterGameTypes() {
   TolvekCore::RegisterScreenTypes();
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
+  InGame::RegisterTrackTypes();
+  LevelEnd::RegisterLevelEndTypes();
   RegisterBindingTypes();
   ConnectSubsystemHooks();
 }

@@ -1,7 +1,7 @@
-// Pictures of the authored game screen drawn off screen: in play, won, failed and with the
-// settings open. Each element is probed where the layout puts it: a solid element's colour just
-// inside its corner (at the centre of a bare icon), a label's glyphs inside its box. The pictures
-// are written beside the test (screen_*.png) and kept in docs/images/.
+// Pictures of the authored game screen drawn off screen: before the first tap (the shop), in
+// play, won, failed and with the settings open. Each element is probed where the layout puts it: a
+// solid element's colour just inside its corner (at the centre of a bare icon), a label's glyphs
+// inside its box. The pictures are written beside the test (screen_*.png) and kept in docs/images/.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,9 +34,9 @@ namespace {
 // Half the reference: canvas units halve on screen.
 constexpr engine::Vector2Int kScreen{540, 960};
 
-bool Near(Color a, Color b) {
-  return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f &&
-         std::fabs(a.b - b.b) < 0.04f;
+bool Near(Color a, Color b, float tolerance = 0.04f) {
+  return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
+         std::fabs(a.b - b.b) < tolerance;
 }
 
 Color Over(Color top, Color below) {
@@ -92,7 +92,8 @@ class ScreenPictures : public testing::Test {
         int lit = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
           for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-            if (Near(label.color, image.PixelAt(x, y))) ++lit;
+            // Small glyphs are all edge: their pixels come near the colour, rarely onto it.
+            if (Near(label.color, image.PixelAt(x, y), 0.15f)) ++lit;
           }
         }
         if (lit < 40) misses.push_back(probe.path + ": " + std::to_string(lit) + " glyph pixels");
@@ -123,6 +124,18 @@ std::string UI(const char* path) {
   return kUI + std::string(path);
 }
 
+TEST_F(ScreenPictures, BeforeTheFirstTap) {
+  Singleton::Get<TolvekCore::Managers::ScoreManager>()->SetScore(120.0f);  // two buttons affordable
+  const engine::Image image = Picture("screen_shop.png");
+  const std::string buttons = UI("UpgradeButtons/ButtonRow/UpgradeButtonGroup/");
+  EXPECT_EQ(
+      Misses(image, {{UI("UpgradeButtons/StartHint"), Look::Label},
+                     {buttons + "FireRateButton/CostPanel", Look::Solid},
+                     {buttons + "BulletRangeButton/Icon", Look::Solid},
+                     {UI("InGameUI/ExpBarPlace/ExpBar/SliderRoot/BottomLevel"), Look::Solid}}),
+      std::vector<std::string>{});
+}
+
 TEST_F(ScreenPictures, InPlay) {
   GameScreen::ChangeState(TolvekCore::Utility::GameState::InGame);
   Singleton::Get<TolvekCore::Managers::ScoreManager>()->SetScore(57.9f);
@@ -132,7 +145,8 @@ TEST_F(ScreenPictures, InPlay) {
                            {UI("InGameUI/TopBar/SettingsButton/Bar0"), Look::Solid},
                            {UI("InGameUI/TopBar/LevelText"), Look::Label},
                            {UI("InGameUI/TopBar/MoneyPanel/CoinIcon"), Look::Solid},
-                           {UI("InGameUI/TopBar/MoneyPanel/MoneyText"), Look::Label}}),
+                           {UI("InGameUI/TopBar/MoneyPanel/MoneyText"), Look::Label},
+                           {UI("InGameUI/ExpBarPlace/ExpBar/SliderRoot/TopLevel"), Look::Solid}}),
             std::vector<std::string>{});
 }
 

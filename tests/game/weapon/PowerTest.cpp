@@ -5,7 +5,7 @@
 
 #include "game/core/messages/BulletPowerMessages.h"
 #include "game/flow/Level.h"
-#include "game/input/BulletPowerCollectable.h"
+#include "game/track/BulletPowerCollectable.h"
 #include "game/weapon/BulletPowerCard.h"
 #include "game/weapon/BulletPowerManager.h"
 #include "game/weapon/BulletPowerShapeChanger.h"

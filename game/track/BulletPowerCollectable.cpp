@@ -1,4 +1,4 @@
-#include "game/input/BulletPowerCollectable.h"
+#include "game/track/BulletPowerCollectable.h"
 
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/messages/BulletPowerMessages.h"

@@ -1,7 +1,6 @@
 #pragma once
 // A power lying on the road: the first time the player runs into it, its card is announced
-// (BulletPowerCollectedREvent, star level 0) and the pickup goes away. It lives with the player,
-// whose detector it listens to.
+// (BulletPowerCollectedREvent, star level 0) and the pickup goes away.
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
