@@ -8,11 +8,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
-<<<<<<< HEAD
 #include "game/levelend/LevelEndTypes.h"
-=======
 #include "game/motion/AuthoredTypes.h"
->>>>>>> main
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
