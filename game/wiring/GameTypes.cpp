@@ -8,6 +8,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/input/InputTypes.h"
+#include "game/levelend/LevelEndTypes.h"
+#include "game/motion/AuthoredTypes.h"
 #include "game/presentation/PresentationTypes.h"
 #include "game/presentation/ScreenTypes.h"
 #include "game/progression/ProgressionTypes.h"
@@ -62,6 +64,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   TolvekCore::RegisterCoreTypes();
   RegisterUtilTypes();
+  TolvekCore::CoreMechanics::RegisterMotionTypes();
   RegisterFlowTypes();
   TolvekCore::RegisterAnalyticsTypes();
   InGame::RegisterProgressionTypes();
@@ -70,6 +73,7 @@ void RegisterGameTypes() {
   InGame::RegisterWeaponTypes();
   RegisterInputTypes();
   InGame::RegisterTrackTypes();
+  LevelEnd::RegisterLevelEndTypes();
   RegisterBindingTypes();
   ConnectSubsystemHooks();
 }

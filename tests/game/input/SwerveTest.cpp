@@ -89,6 +89,26 @@ TEST_F(SwerveTest, RemoteValuesOverrideTheSensitivityAndTheDeadZone) {
   TolvekCore::PublisherExtension::ClearForNewSession();
 }
 
+TEST_F(SwerveTest, OnACurvedRoadTheTargetRidesUpTheSideAndRollsWithItWithoutYawing) {
+  Load("StraightRoad.json");
+  auto& follower = *Find("Player/CameraFollower")
+                        .GetGameObject()
+                        .GetComponent<HorizontalSwerveInputController>();
+  follower.SetCartesian(library.Load<TolvekGame::Utility::CartesianGetter>("road/CurvedRoad.json"));
+  follower.SetCartesianAfterChange();
+  Frame({Down(540.0f)});
+  Frame({Move(740.0f)});
+  engine::Transform& target = Find("Player/CameraFollower");
+  // Sample 78: x = 1.96 on tan(x^2 / 20) * 1.5, lifted 0.1 along the normal.
+  EXPECT_GT(target.LocalPosition().y, 0.3f);
+  const engine::Vector3 euler = target.LocalEulerAngles();
+  EXPECT_EQ(euler.y, 0.0f);  // this controller does not yaw
+  EXPECT_GT(euler.z, 10.0f);
+  EXPECT_LT(euler.z, 40.0f);
+  Frame({Move(140.0f)});  // to the left side: the roll turns the other way
+  EXPECT_GT(target.LocalEulerAngles().z, 320.0f);
+}
+
 TEST_F(SwerveTest, NothingMovesWithUIUnderTheFinger) {
   Load("StraightRoad.json");
   AddFullScreenUI();

@@ -167,7 +167,7 @@ TEST_P(PortraitScreen, ADragAcrossThePlayScreenIsNeverOverAnElement) {
   EXPECT_EQ(ends, 1) << "the drag ends only where the finger lifts";
 }
 
-TEST(SettingsWindow, OpeningItPausesAndStopsTouchesAndClosingItGivesBothBack) {
+TEST(SettingsScreen, OpeningItPausesAndStopsTouchesAndClosingItGivesBothBack) {
   engine::World world;
   GameScreen screen(world);
   world.GetInput().BeginFrame({});

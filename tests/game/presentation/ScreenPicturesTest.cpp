@@ -1,7 +1,7 @@
-// Pictures of the authored game screen drawn off screen: in play, won, failed and with the
-// settings open. Each element is probed where the layout puts it: a solid element's colour just
-// inside its corner (at the centre of a bare icon), a label's glyphs inside its box. The pictures
-// are written beside the test (screen_*.png) and kept in docs/images/.
+// Pictures of the authored game screen drawn off screen: before the first tap (the shop), in
+// play, won, failed and with the settings open. Each element is probed where the layout puts it: a
+// solid element's colour just inside its corner (at the centre of a bare icon), a label's glyphs
+// inside its box. The pictures are written beside the test (screen_*.png) and kept in docs/images/.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,9 +34,9 @@ namespace {
 // Half the reference: canvas units halve on screen.
 constexpr engine::Vector2Int kScreen{540, 960};
 
-bool Near(Color a, Color b) {
-  return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f &&
-         std::fabs(a.b - b.b) < 0.04f;
+bool Near(Color a, Color b, float tolerance = 0.04f) {
+  return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance &&
+         std::fabs(a.b - b.b) < tolerance;
 }
 
 Color Over(Color top, Color below) {
@@ -49,6 +49,14 @@ struct Probe {
   std::string path;
   Look look;
 };
+
+Color CentreTexel(const engine::Texture& texture) {
+  const size_t at = (static_cast<size_t>(texture.Height() / 2) * texture.Width() +
+                     static_cast<size_t>(texture.Width() / 2)) *
+                    4;
+  const auto& rgba = texture.Pixels();
+  return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
+}
 
 class ScreenPictures : public testing::Test {
  protected:
@@ -92,17 +100,20 @@ class ScreenPictures : public testing::Test {
         int lit = 0;
         for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
           for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-            if (Near(label.color, image.PixelAt(x, y))) ++lit;
+            // Small glyphs are all edge: their pixels come near the colour, rarely onto it.
+            if (Near(label.color, image.PixelAt(x, y), 0.15f)) ++lit;
           }
         }
         if (lit < 40) misses.push_back(probe.path + ": " + std::to_string(lit) + " glyph pixels");
         continue;
       }
-      Color expected = screen->Get<engine::ui::Image>(probe.path).color;
-      if (probe.look == Look::UnderBackdrop) expected = Over(backdrop, expected);
+      const auto& shown = screen->Get<engine::ui::Image>(probe.path);
+      Color expected = shown.color;
       // Just inside the corner, clear of what lies on the element; an element with nothing on
-      // it (an icon, perhaps round) at its centre.
+      // it (an icon, perhaps round) at its centre, tinted by its sprite's centre there.
       const bool bare = screen->Object(probe.path).GetTransform().Children().empty();
+      if (bare && shown.sprite) expected = expected * CentreTexel(*shown.sprite);
+      if (probe.look == Look::UnderBackdrop) expected = Over(backdrop, expected);
       const engine::Vector2 at = bare ? r.Center() : engine::Vector2{r.x + 3.0f, r.y + 3.0f};
       const Color seen = image.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
       if (!Near(expected, seen)) {
@@ -123,6 +134,18 @@ std::string UI(const char* path) {
   return kUI + std::string(path);
 }
 
+TEST_F(ScreenPictures, BeforeTheFirstTap) {
+  Singleton::Get<TolvekCore::Managers::ScoreManager>()->SetScore(120.0f);  // two buttons affordable
+  const engine::Image image = Picture("screen_shop.png");
+  const std::string buttons = UI("UpgradeButtons/ButtonRow/UpgradeButtonGroup/");
+  EXPECT_EQ(
+      Misses(image, {{UI("UpgradeButtons/StartHint"), Look::Label},
+                     {buttons + "FireRateButton/CostPanel", Look::Solid},
+                     {buttons + "BulletRangeButton/Icon", Look::Solid},
+                     {UI("InGameUI/ExpBarPlace/ExpBar/SliderRoot/BottomLevel"), Look::Solid}}),
+      std::vector<std::string>{});
+}
+
 TEST_F(ScreenPictures, InPlay) {
   GameScreen::ChangeState(TolvekCore::Utility::GameState::InGame);
   Singleton::Get<TolvekCore::Managers::ScoreManager>()->SetScore(57.9f);
@@ -132,7 +155,8 @@ TEST_F(ScreenPictures, InPlay) {
                            {UI("InGameUI/TopBar/SettingsButton/Bar0"), Look::Solid},
                            {UI("InGameUI/TopBar/LevelText"), Look::Label},
                            {UI("InGameUI/TopBar/MoneyPanel/CoinIcon"), Look::Solid},
-                           {UI("InGameUI/TopBar/MoneyPanel/MoneyText"), Look::Label}}),
+                           {UI("InGameUI/TopBar/MoneyPanel/MoneyText"), Look::Label},
+                           {UI("InGameUI/ExpBarPlace/ExpBar/SliderRoot/TopLevel"), Look::Solid}}),
             std::vector<std::string>{});
 }
 
