@@ -4,15 +4,15 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 
-namespace engine::publisher {
-
 template <>
-struct engine::EnumNames<LevelEventKind> {
-  static constexpr EnumName<LevelEventKind> values[] = {
-      {LevelEventKind::Started, "level started"},
-      {LevelEventKind::Completed, "level completed"},
-      {LevelEventKind::Failed, "level failed"}};
+struct engine::EnumNames<engine::publisher::LevelEventKind> {
+  static constexpr EnumName<engine::publisher::LevelEventKind> values[] = {
+      {engine::publisher::LevelEventKind::Started, "level started"},
+      {engine::publisher::LevelEventKind::Completed, "level completed"},
+      {engine::publisher::LevelEventKind::Failed, "level failed"}};
 };
+
+namespace engine::publisher {
 
 const char* LevelEventName(LevelEventKind kind) {
   std::string_view name = EnumToName(kind);
