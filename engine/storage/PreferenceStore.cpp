@@ -1,8 +1,10 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveRecord.h"
 
 namespace engine {
 
@@ -40,30 +42,30 @@ PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(fil
 }
 
 void PreferenceStore::Load() {
-  std::string text;
-  AtomicFile::ReadResult read = AtomicFile::Read(_filePath, text);
-  if (read == AtomicFile::ReadResult::Missing) return;
-  std::string problem = "cannot be read";
-  if (read == AtomicFile::ReadResult::Ok) {
-    Json object = Json::parse(text, nullptr, false);
-    std::map<std::string, Value> values;
-    bool good = object.is_object();
-    for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
-      Value value;
-      good = ReadEntry(it.value(), value);
-      values.emplace(it.key(), std::move(value));
-    }
-    if (good) {
-      _values = std::move(values);
-      return;
-    }
-    problem = "not a preference file";
-  }
-  std::string moved = AtomicFile::MoveAside(_filePath);
-  Log::Warning("Storage",
-               _filePath + " is unusable (" + problem + "); " +
-                   (moved.empty() ? "it could not be moved aside" : "moved to " + moved) +
-                   "; starting with no preferences");
+  // Moved aside, recovered from the backup or started empty as a save record would be.
+  detail::LoadStoredFile(
+      _filePath,
+      [](std::string_view text, void* target, std::string* error, std::vector<std::string>&) {
+        if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
+          *error = problem;
+          return false;
+        }
+        Json object = Json::parse(text, nullptr, false);
+        std::map<std::string, Value> values;
+        bool good = object.is_object();
+        for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
+          Value value;
+          good = ReadEntry(it.value(), value);
+          values.emplace(it.key(), std::move(value));
+        }
+        if (!good) {
+          *error = "not a preference file";
+          return false;
+        }
+        *static_cast<std::map<std::string, Value>*>(target) = std::move(values);
+        return true;
+      },
+      &_values, [](void* target) { static_cast<std::map<std::string, Value>*>(target)->clear(); });
 }
 
 template <typename T>
@@ -135,8 +137,9 @@ bool PreferenceStore::Save() {
     }
   }
   std::string error;
-  if (!AtomicFile::Write(_filePath, object.dump(-1, ' ', false, Json::error_handler_t::replace),
-                         &error)) {
+  if (AtomicFile::WriteIfChanged(_filePath,
+                                 object.dump(-1, ' ', false, Json::error_handler_t::replace),
+                                 &error) == AtomicFile::WriteResult::Failed) {
     Log::Error("Storage", "cannot save preferences: " + error);
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/net/RequestCheck.h"
 
@@ -35,7 +36,9 @@ std::optional<TolvekPlatformSettings> TolvekPlatformSettings::Load(
   TolvekPlatformSettings settings;
   bool found = false;
   if (std::optional<std::string> text = storage.ReadFile(kFileName)) {
-    nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json file = engine::CheckJsonLimits(*text, engine::kStoredFileLimits).empty()
+                              ? nlohmann::json::parse(*text, nullptr, false)
+                              : nlohmann::json();
     if (file.is_object()) {
       found = true;
       for (const Field& field : kFields) {

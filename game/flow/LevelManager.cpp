@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/time/Random.h"
+#include "engine/math/Mathf.h"
 #include "game/core/Singleton.h"
 #include "game/core/TraceSink.h"
 #include "game/flow/GameManager.h"
@@ -74,7 +75,7 @@ void LevelManager::LoadNextLevel() {
     LoadLevel(LevelToPlay());
     return;
   }
-  if (CurrentLevelIndex + 1 >= static_cast<int>(levelList.size())) {
+  if (CurrentLevelIndex >= static_cast<int>(levelList.size()) - 1) {
     throw std::invalid_argument("There is no next level.");
   }
   ++CurrentLevelIndex;
@@ -87,7 +88,7 @@ void LevelManager::LoadRandom() {
 
 int LevelManager::RandomizeLevelIndex() {
   if (!randomLevelList.empty()) {
-    const int next = CurrentLevelIndex + 1;
+    const int next = engine::Mathf::SaturatingAdd(CurrentLevelIndex, 1);
     CurrentLevelIndex = next < static_cast<int>(randomLevelList.size()) ? next : 0;
     return CurrentLevelIndex;
   }
