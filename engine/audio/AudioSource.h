@@ -4,6 +4,7 @@
 // silently, so unmuting picks it up where it is; disabling the component stops everything.
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipField.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -33,9 +34,10 @@ class AudioSource final : public Component {
   bool IsPlaying() const;
   void PlayOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
 
-  // The clip is not authored: clips are made in code, not loaded by name.
+  // The clip by name (AudioClipField.h): a sound made in code or a WAV file.
   template <typename Visitor>
   void Fields(Visitor& v) {
+    v("clip", _clip);
     v("volume", _volume);
     v("pitch", _pitch);
     v("loop", _loop);

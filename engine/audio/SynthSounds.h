@@ -23,6 +23,10 @@ enum class SynthSound : uint8_t {
   Win,
   Fail,
   Shake,
+  PowerShoot,  // a powered bullet leaves the gun
+  Bump,        // the runner is pushed back
+  StarLit,     // a star of a star door lights
+  Evolve,      // the weapon's rolls evolve
   Count,
 };
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/assets/EnumNames.h"
+
 namespace engine {
 
 enum class HapticPreset : int8_t {
@@ -26,3 +28,21 @@ std::string_view HapticPresetName(HapticPreset preset);
 std::span<const int> VibrationPattern(HapticPreset preset);
 
 }  // namespace engine
+
+// Authored by name ("SoftImpact", "None").
+template <>
+struct engine::EnumNames<engine::HapticPreset> {
+  using P = engine::HapticPreset;
+  static constexpr EnumName<P> values[] = {
+      {P::None, "None"},
+      {P::Selection, "Selection"},
+      {P::Success, "Success"},
+      {P::Warning, "Warning"},
+      {P::Failure, "Failure"},
+      {P::LightImpact, "LightImpact"},
+      {P::MediumImpact, "MediumImpact"},
+      {P::HeavyImpact, "HeavyImpact"},
+      {P::RigidImpact, "RigidImpact"},
+      {P::SoftImpact, "SoftImpact"},
+  };
+};

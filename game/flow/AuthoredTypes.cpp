@@ -10,6 +10,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/core/bindings/UIManagerEventBindings.h"
 #include "game/flow/ConveyorController.h"
 #include "game/flow/Fader.h"
 #include "game/flow/GameManager.h"
@@ -19,7 +20,10 @@
 #include "game/flow/LoadingScreenAnimation.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/PresentationTypes.h"
+#include "game/presentation/ScreenTypes.h"
 #include "game/util/PlayerHolder.h"
+#include "game/weapon/WeaponTypes.h"
 
 namespace TolvekGame {
 
@@ -51,10 +55,14 @@ void RegisterFrameworkAndFlowTypes() {
     engine::RegisterDataAsset<LevelManagerEventBindings>("LevelManagerEventBindings");
     engine::RegisterDataAsset<ScoreManagerEventBindings>("ScoreManagerEventBindings");
     engine::RegisterDataAsset<SettingsManagerEventBindings>("SettingsManagerEventBindings");
+    engine::RegisterDataAsset<UIManagerEventBindings>("UIManagerEventBindings");
     return true;
   }();
   (void)registered;
   RegisterAnalyticsTypes();
+  RegisterPresentationTypes();
+  RegisterScreenTypes();
+  InGame::RegisterWeaponTypes();
 }
 
 }  // namespace TolvekGame

@@ -53,7 +53,14 @@ void Fader::DoFadeWithTween(float start, float end, bool isFadeIn) {
   _fadeTween =
       engine::TweenSystem::Install(GetWorld())
           .To(0.0f, duration, duration, [this](float time) { SetAlpha(_fadeCurve.Evaluate(time)); })
-          .OnComplete([this, isFadeIn] { EndFade(isFadeIn); });
+          .OnComplete([this, isFadeIn] { EndFade(isFadeIn); })
+          // A level load kills every tween, and may do so in the frame the cover would finish:
+          // a fade cut short lands where it was going, so the fader never stays half-way.
+          .OnKill([this, end, isFadeIn] {
+            if (!_isFading) return;
+            SetAlpha(end);
+            EndFade(isFadeIn);
+          });
 }
 
 void Fader::EndFade(bool isFadeIn) {

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "game/core/Singleton.h"
+#include "game/flow/FaderOwner.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SavePathHelper.h"
 
@@ -12,6 +13,12 @@ using Helpers::Singleton;
 namespace {
 // Without a fader to wait for, a level change waits this long.
 constexpr float kLevelChangeWaitSeconds = 1.0f;
+
+// The UI manager's fader; null without a UI manager or when it has none.
+Utility::Fader* ScreenFader() {
+  auto* owner = Singleton::Get<FaderOwner>();
+  return owner ? owner->GetFader() : nullptr;
+}
 }  // namespace
 
 void GameManager::Construct() {
@@ -101,10 +108,17 @@ void GameManager::ExecuteFailCaseSaveActions() {
 }
 
 void GameManager::NextLevelButtonClicked() {
-  StartRoutine(WaitForFadeAndLoadLevel());
+  CoverAndLoadLevel();
 }
 
 void GameManager::RestartLevelClicked() {
+  CoverAndLoadLevel();
+}
+
+void GameManager::CoverAndLoadLevel() {
+  // From the uncovered play screen this covers it; a press while the fader moves is ignored by
+  // the fader, and the load still waits the full fade.
+  if (Utility::Fader* fader = ScreenFader()) fader->Fade();
   StartRoutine(WaitForFadeAndLoadLevel());
 }
 
@@ -113,7 +127,8 @@ void GameManager::LevelLoadFadeOut() {
 }
 
 engine::Routine GameManager::WaitForFadeAndLoadLevel() {
-  co_await engine::WaitSeconds{kLevelChangeWaitSeconds};
+  Utility::Fader* fader = ScreenFader();
+  co_await engine::WaitSeconds{fader ? fader->FadeInDuration() : kLevelChangeWaitSeconds};
   if (LevelManager* levelManager = Singleton::Get<LevelManager>()) {
     levelManager->LoadLevel(levelManager->PlaySpecificLevel() ? levelManager->LevelToPlay()
                                                               : _coreSaveData->LevelIndex);
@@ -121,6 +136,9 @@ engine::Routine GameManager::WaitForFadeAndLoadLevel() {
 }
 
 engine::Routine GameManager::AfterLevelLoadFadeOut() {
+  if (Utility::Fader* fader = ScreenFader()) co_await engine::WaitSeconds{fader->WaitDuration()};
+  // Looked up again: the UI may have gone during the wait.
+  if (Utility::Fader* fader = ScreenFader(); fader && fader->IsFadeIn()) fader->Fade();
   co_await engine::NextFrame{};
 }
 

@@ -66,6 +66,7 @@ class GameManager : public ManagerBase {
   void OnApplicationQuit() override;
 
  private:
+  void CoverAndLoadLevel();
   engine::Routine WaitForFadeAndLoadLevel();
   engine::Routine AfterLevelLoadFadeOut();
   void SaveOnPause();

@@ -3,15 +3,20 @@
 #include "game/core/FloatVariable.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerConstructor.h"
+#include "game/core/bindings/AudioManagerEventBindings.h"
 #include "game/core/bindings/GameManagerEventBindings.h"
+#include "game/core/bindings/HapticManagerEventBindings.h"
 #include "game/core/bindings/LevelManagerEventBindings.h"
 #include "game/core/bindings/ScoreManagerEventBindings.h"
 #include "game/core/bindings/SettingsManagerEventBindings.h"
+#include "game/core/bindings/UIManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/HapticManager.h"
 
 namespace TolvekGame {
 
@@ -61,11 +66,15 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
                                   }),
-      Blueprint::Of<SettingsManager>("SettingsManager")};
+      Blueprint::Of<SettingsManager>("SettingsManager"),
+      Blueprint::Of<AudioManager>("AudioManager"),
+      Blueprint::Of<HapticManager>("HapticManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
   container->managerEventBindings = {
-      Bindings<GameManagerEventBindings>(), Bindings<LevelManagerEventBindings>(),
-      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>()};
+      Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
+      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
+      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
+      Bindings<UIManagerEventBindings>()};
   return container;
 }
 

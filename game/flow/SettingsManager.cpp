@@ -37,9 +37,8 @@ void SettingsManager::ShowSwitch(const engine::Handle<engine::ui::Button>& butto
   if (label) label->text = disabled ? ClosedLabel : OpenLabel;
 }
 
-Utility::PlayerSettingsData& SettingsManager::Settings() {
-  if (!_settings) _settings.emplace(preferences ? *preferences : engine::Preferences());
-  return *_settings;
+Utility::PlayerSettingsData SettingsManager::Settings() const {
+  return Utility::PlayerSettingsData(preferences ? *preferences : engine::Preferences());
 }
 
 void SettingsManager::SetButtonStatusOnInitialize() {

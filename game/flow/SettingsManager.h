@@ -1,8 +1,6 @@
 #pragma once
 // The settings window: the sound, music and haptic switches, kept in the preference store, and
 // the exit buttons. The managers that act on a switch hear it through the settings bindings.
-#include <optional>
-
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -78,13 +76,13 @@ class SettingsManager : public ManagerBase {
   void CloseWindow();
 
  private:
-  Utility::PlayerSettingsData& Settings();
+  // The store is looked up at each use, so a store set after the boot takes effect.
+  Utility::PlayerSettingsData Settings() const;
   // Shows a switch's state on its button: the open or closed look and label.
   void ShowSwitch(const engine::Handle<engine::ui::Button>& button,
                   const engine::Handle<engine::ui::Text>& label, bool disabled) const;
   void ListenToButtons(bool listen);
 
-  std::optional<Utility::PlayerSettingsData> _settings;
   bool _soundDisabled = false;
   bool _musicDisabled = false;
   bool _hapticDisabled = false;

@@ -6,6 +6,9 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/HapticManager.h"
+#include "game/presentation/UIManager.h"
 
 namespace TolvekCore {
 
@@ -13,6 +16,7 @@ using Helpers::Singleton;
 using Managers::GameManager;
 using Managers::LevelManager;
 using Managers::ScoreManager;
+using TolvekGame::Managers::UIManager;
 
 void GameManagerEventBindings::BindEvents() {
   _gameManager = Singleton::Get<GameManager>();
@@ -31,14 +35,35 @@ void GameManagerEventBindings::BindEvents() {
       publisher->LevelFailCase();
     }
   });
+  _gameManager->OnLevelWinEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowWinCase();
+  });
+  _gameManager->OnLevelFailEnded.Add([] {
+    if (auto* ui = Singleton::Get<UIManager>()) ui->ShowFailCase();
+  });
   _gameManager->OnLevelComplete.Add([] {});
 }
 
 void GameManagerEventBindings::GameInitialized() {
-  // The switches are read and passed on once the audio and haptic managers exist to take them.
-  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) settings->CloseWindow();
+  if (auto* settings = Singleton::Get<Managers::SettingsManager>()) {
+    // The saved switches are read and passed on when the audio and haptic managers exist to
+    // take them: haptics, then sound, then music.
+    auto* audio = Singleton::Get<Managers::AudioManager>();
+    auto* haptics = Singleton::Get<Managers::HapticManager>();
+    if (audio && haptics) {
+      settings->SetButtonStatusOnInitialize();
+      haptics->SetIsDisable(settings->HapticDisabled());
+      audio->SetDisableAudio(settings->SoundDisabled());
+      audio->SetDisableMusic(settings->MusicDisabled());
+    }
+    settings->CloseWindow();
+  }
   if (auto* score = Singleton::Get<ScoreManager>()) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
+  }
+  if (auto* ui = Singleton::Get<UIManager>()) {
+    ui->SetGameScoreText(UIManager::WholeNumberText(BindingsHelper::GetCoreSaveData().Score));
+    ui->SwitchHapticColor();
   }
   if (auto* levels = Singleton::Get<LevelManager>()) {
     levels->LoadLevel(levels->PlaySpecificLevel() ? levels->LevelToPlay()

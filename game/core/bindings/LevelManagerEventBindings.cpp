@@ -1,5 +1,7 @@
 #include "game/core/bindings/LevelManagerEventBindings.h"
 
+#include <string>
+
 #include "engine/tween/TweenSystem.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
@@ -10,11 +12,14 @@
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/UIManager.h"
 
 namespace TolvekCore {
 
 using Helpers::Singleton;
 using TolvekGame::InGame::Level;
+using TolvekGame::Managers::UIManager;
 
 void LevelManagerEventBindings::BindEvents() {
   auto* levels = Singleton::Get<Managers::LevelManager>();
@@ -25,7 +30,15 @@ void LevelManagerEventBindings::BindEvents() {
 }
 
 void LevelManagerEventBindings::BeforeLevelLoad() {
-  if (auto* score = Singleton::Get<Managers::ScoreManager>()) {
+  auto* ui = Singleton::Get<UIManager>();
+  if (ui) {
+    // Widened: a saved number at the top of its range still reads as the next one.
+    ui->SetLevelText(
+        std::to_string(static_cast<long long>(BindingsHelper::GetCoreSaveData().LevelNumber) + 1));
+  }
+  auto* score = Singleton::Get<Managers::ScoreManager>();
+  if (ui && score) ui->SetGameScoreText(UIManager::WholeNumberText(score->GameScore()->Value()));
+  if (score) {
     score->SetScore(BindingsHelper::GetCoreSaveData().Score);
     score->ResetLevelScore();
   }
@@ -42,6 +55,8 @@ void LevelManagerEventBindings::DestroyedLevel() {
 }
 
 void LevelManagerEventBindings::AfterLevelLoad() {
+  if (auto* audio = Singleton::Get<Managers::AudioManager>()) audio->ResetPitch();
+  if (auto* ui = Singleton::Get<UIManager>()) ui->ShowInGameUI();
   if (auto* gameManager = Singleton::Get<Managers::GameManager>()) gameManager->LevelLoadFadeOut();
   (void)Singleton::Get<Level>();
 }

@@ -85,8 +85,8 @@ TEST_F(EngineTypesTest, OtherShapesAndAudioSourcesDumpWhatTheyLoad) {
           "layer": "Pickup", "radius": 0.75})",
       R"({"type": "CapsuleCollider", "enabled": false, "isTrigger": true, "center": [0.0, 1.0, 0.0],
           "layer": "Default", "radius": 0.3, "height": 1.8, "direction": "X"})",
-      R"({"type": "AudioSource", "enabled": true, "volume": 0.5, "pitch": 1.5, "loop": true,
-          "mute": true})",
+      R"({"type": "AudioSource", "enabled": true, "clip": "Hit", "volume": 0.5, "pitch": 1.5,
+          "loop": true, "mute": true})",
   };
   for (const char* text : components) {
     Json component = Json::parse(text);
@@ -122,7 +122,9 @@ TEST_F(EngineTypesTest, BadFieldsFailWithTheLoadersMessage) {
       {R"({"type": "RigidBody", "constraints": "FreezeTime"})",
        "field 'constraints': unknown name 'FreezeTime'"},
       {R"({"type": "AudioSource", "clip": "sounds/shot.wav"})",
-       "component 'AudioSource': field 'clip': no such field"},
+       "component 'AudioSource': field 'clip': cannot open 'sounds/shot.wav'"},
+      {R"({"type": "AudioSource", "clip": "Hiss"})",
+       "component 'AudioSource': field 'clip': no sound is named 'Hiss'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.component);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/haptics/Haptics.h"
 
@@ -74,3 +75,23 @@ TEST(VibrationPattern, ClipsBecomeOnAndOffTimesWithOverlapsJoined) {
 }
 
 }  // namespace
+
+TEST(HapticFields, PresetsAndClipsAreAuthoredByName) {
+  engine::FieldContext context;
+  engine::HapticPreset preset = engine::HapticPreset::Selection;
+  engine::ReadValue(engine::Json("None"), preset, context);
+  EXPECT_EQ(preset, engine::HapticPreset::None);
+  engine::ReadValue(engine::Json("RigidImpact"), preset, context);
+  EXPECT_EQ(preset, engine::HapticPreset::RigidImpact);
+  EXPECT_THROW(engine::ReadValue(engine::Json("Buzz"), preset, context), engine::FieldError);
+
+  engine::HapticClip clip;
+  engine::ReadValue(engine::Json::parse(R"({"name": "Door", "pulses": [
+      {"start": 0, "duration": 0.02, "intensity": 0.5}, {"start": 0.1, "sharpness": 1}]})"),
+                    clip, context);
+  ASSERT_EQ(clip.pulses.size(), 2u);
+  EXPECT_EQ(clip.name, "Door");
+  EXPECT_FLOAT_EQ(clip.pulses[0].intensity, 0.5f);
+  EXPECT_FLOAT_EQ(clip.pulses[1].duration, 0.02f);  // the default
+  EXPECT_EQ(engine::WriteValue(clip, context)["pulses"][1]["sharpness"], 1.0);
+}

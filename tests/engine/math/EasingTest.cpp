@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/math/EaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -142,3 +144,13 @@ TEST(Easing, UnknownTypeIsRejected) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(EaseNames, EveryCurveHasANameThatReadsBackAsItself) {
+  for (int i = 0; i < engine::EaseTypeCount; ++i) {
+    auto type = static_cast<engine::EaseType>(i);
+    std::string_view name = engine::EnumToName(type);
+    ASSERT_FALSE(name.empty()) << i;
+    EXPECT_EQ(engine::EnumFromName<engine::EaseType>(name), type) << name;
+  }
+  EXPECT_EQ(engine::EnumFromName<engine::EaseType>("InOutBack"), engine::EaseType::InOutBack);
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -57,6 +58,17 @@ TEST_F(Cover, SecondFadeUncoversAndHidesTheImage) {
   Run(0.35f);
   EXPECT_FLOAT_EQ(fader->Alpha(), 0.0f);
   EXPECT_FALSE(image->Enabled());
+}
+
+TEST_F(Cover, AFadeCutShortByKillingEveryTweenLandsWhereItWasGoing) {
+  for (bool covering : {true, false}) {
+    fader->Fade();
+    Run(0.1f);
+    engine::TweenSystem::Current().KillAll(false);  // what a level load does
+    EXPECT_FALSE(fader->IsFading());
+    EXPECT_EQ(fader->Alpha(), covering ? 1.0f : 0.0f);
+    EXPECT_EQ(image->Enabled(), covering);
+  }
 }
 
 TEST_F(Cover, FadeInOutCoversWaitsAndUncovers) {

@@ -52,6 +52,8 @@ class BootScene {
   }
 
   const TempFolder& Data() const { return _data; }
+  // The container the boot will run; a test may change its lists before booting.
+  TolvekCore::Managers::ManagerContainer& Container() { return *_container; }
 
   // Declared first: destroyed last, after the world has let go of every object.
   TempFolder _data;

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/SynthSounds.h"
+#include "engine/storage/Preferences.h"
+#include "game/flow/PlayerSettingsData.h"
+#include "game/flow/SettingsManager.h"
+#include "game/presentation/PlayFx.h"
+#include "game/presentation/PresentationTypes.h"
+#include "tests/game/presentation/PresentationScene.h"
+
+using engine::SynthSound;
+using game_testing::Audio;
+using game_testing::Clip;
+using TolvekCore::Audio::PlayFx;
+using SfxType = TolvekCore::Audio::SfxClipData::SfxType;
+
+namespace {
+
+struct AudioTest : ::testing::Test {
+  game_testing::FlowScene scene;
+  void SetUp() override { scene.Boot(); }
+};
+
+TEST_F(AudioTest, RepeatedPitchStepHitsRiseUntilAnotherClipOrALevelLoad) {
+  auto hit = Clip(SynthSound::Hit, SfxType::InGameSfxWithPitch);
+  auto other = Clip(SynthSound::Coin, SfxType::InGameSfxWithPitch);
+  engine::AudioSource& source = *Audio().sfxAudioSourceWithPitch;
+  for (float expected : {1.0f, 1.05f, 1.1f, 1.15f, 1.2f}) {
+    PlayFx::PlaySfx(hit);
+    EXPECT_NEAR(source.Pitch(), expected, 1e-5f);
+  }
+  PlayFx::PlaySfx(other);
+  EXPECT_FLOAT_EQ(source.Pitch(), 1.0f);
+  PlayFx::PlaySfx(hit);
+  EXPECT_FLOAT_EQ(source.Pitch(), 1.0f);
+  PlayFx::PlaySfx(hit);
+  EXPECT_NEAR(source.Pitch(), 1.05f, 1e-5f);
+
+  // A level load resets the steps.
+  game_testing::FlowScene::Levels().LoadLevel(0);
+  EXPECT_TRUE(Audio().PitchKey().empty());
+  PlayFx::PlaySfx(hit);
+  EXPECT_FLOAT_EQ(source.Pitch(), 1.0f);
+}
+
+TEST_F(AudioTest, ThePitchValueHasNoUpperLimitWhileTheSourceClampsWhatItPlays) {
+  auto hit = Clip(SynthSound::Hit, SfxType::InGameSfxWithPitch);
+  for (int i = 0; i < 80; ++i) PlayFx::PlaySfx(hit);
+  EXPECT_NEAR(Audio().PitchValue(), 1.0f + 80 * 0.05f, 1e-4f);
+  EXPECT_FLOAT_EQ(Audio().sfxAudioSourceWithPitch->Pitch(), engine::kMaxPitch);
+}
+
+TEST_F(AudioTest, EachKindGoesToItsSource) {
+  std::vector<const char*> started;
+  Audio().OnSfxAudioClipStarted.Add([&] { started.push_back("sfx"); });
+  Audio().OnSfxAudioClipWithPitchStarted.Add([&] { started.push_back("pitch"); });
+  Audio().OnUIAudioClipStarted.Add([&] { started.push_back("ui"); });
+  Audio().OnSoundTrackAudioClipStarted.Add([&] { started.push_back("music"); });
+  Audio().OnContinuousAudioClipStarted.Add([&] { started.push_back("continuous"); });
+  for (SfxType type : {SfxType::InGameSfx, SfxType::InGameSfxWithPitch, SfxType::HapticOnly,
+                       SfxType::UI, SfxType::Soundtrack, SfxType::Continuous}) {
+    PlayFx::PlaySfx(Clip(SynthSound::Click, type));
+  }
+  EXPECT_EQ(started, (std::vector<const char*>{"sfx", "pitch", "ui", "music", "continuous"}));
+  EXPECT_TRUE(Audio().soundTrackAudioSource->IsPlaying());
+  EXPECT_TRUE(Audio().continuousAudioSourceSample->IsPlaying());
+  EXPECT_TRUE(Audio().continuousAudioSourceSample->Loop());
+  // An effect without a clip plays nothing.
+  started.clear();
+  PlayFx::PlaySfx({});
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(AudioTest, MusicHasItsOwnSwitch) {
+  auto music = Clip(SynthSound::Win, SfxType::Soundtrack);
+  Audio().SetDisableAudio(true);
+  PlayFx::PlaySfx(music);
+  EXPECT_EQ(Audio().soundTrackAudioSource->Clip(), music.sfxClip);
+  EXPECT_TRUE(Audio().soundTrackAudioSource->IsPlaying());
+
+  Audio().SetDisableMusic(true);
+  EXPECT_FALSE(Audio().soundTrackAudioSource->IsPlaying());
+  auto next = Clip(SynthSound::Fail, SfxType::Soundtrack);
+  PlayFx::PlaySfx(next);
+  EXPECT_EQ(Audio().soundTrackAudioSource->Clip(), next.sfxClip);
+  EXPECT_FALSE(Audio().soundTrackAudioSource->IsPlaying());
+  Audio().SetDisableMusic(false);
+  EXPECT_TRUE(Audio().soundTrackAudioSource->IsPlaying());
+}
+
+TEST_F(AudioTest, SoundOffAndOnResumesAContinuousLoopAndSilencesEffects) {
+  PlayFx::PlaySfx(Clip(SynthSound::Shake, SfxType::Continuous));
+  engine::AudioSource& loop = *Audio().continuousAudioSourceSample;
+  ASSERT_TRUE(loop.IsPlaying());
+  Audio().SetDisableAudio(true);
+  EXPECT_FALSE(loop.IsPlaying());
+  int effects = 0;
+  Audio().OnSfxAudioClipStarted.Add([&] { ++effects; });
+  PlayFx::PlaySfx(Clip(SynthSound::Hit, SfxType::InGameSfx));
+  EXPECT_EQ(effects, 0);
+  Audio().SetDisableAudio(false);
+  EXPECT_TRUE(loop.IsPlaying());
+  EXPECT_FALSE(loop.Mute());
+}
+
+TEST_F(AudioTest, TheKeepAliveStopsAContinuousSoundNotRenewedFor0_2Seconds) {
+  PlayFx::PlaySfx(Clip(SynthSound::Shake, SfxType::Continuous));
+  Audio().StartRoutine(Audio().ContinuousKeepAlive());
+  for (int frame = 0; frame < 30; ++frame) {  // renewed every 6 frames (0.1 s)
+    if (frame % 6 == 0) Audio().PlayContinuousSound();
+    scene.RunFrames(1);
+  }
+  EXPECT_TRUE(Audio().continuousAudioSourceSample->IsPlaying());
+  scene.RunFrames(14);
+  EXPECT_FALSE(Audio().continuousAudioSourceSample->IsPlaying());
+  EXPECT_EQ(Audio().continuousAudioSourceSample->Clip(), nullptr);
+  EXPECT_FALSE(Audio().KeepAliveRunning());
+}
+
+TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheManagers) {
+  game_testing::FlowScene scene;
+  {
+    TolvekCore::Utility::PlayerSettingsData saved(engine::Preferences());
+    saved.SetSoundDisabled(true);
+    saved.SetHapticDisabled(true);
+  }
+  scene.Boot();
+  EXPECT_TRUE(Audio().DisableAudio());
+  EXPECT_FALSE(Audio().DisableMusic());
+  EXPECT_TRUE(game_testing::HapticsManager().IsDisable());
+
+  auto& settings = *TolvekCore::Helpers::Singleton::Get<TolvekCore::Managers::SettingsManager>();
+  settings.SoundButtonClicked();
+  settings.MusicButtonClicked();
+  settings.HapticButtonClicked();
+  EXPECT_FALSE(Audio().DisableAudio());
+  EXPECT_TRUE(Audio().DisableMusic());
+  EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
+}
+
+TEST(AudioAssets, TheGamesManagerTemplateAndEveryEffectLoad) {
+  TolvekGame::RegisterPresentationTypes();
+  engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
+  std::string error;
+  ASSERT_NE(assets.LoadTemplate("managers/AudioManager.json", &error), nullptr) << error;
+  ASSERT_NE(assets.LoadTemplate("managers/HapticManager.json", &error), nullptr) << error;
+  for (const char* name : {"CriticalHit", "Shake", "BasicHit", "Music", "Jump", "Shoot"}) {
+    auto sfx =
+        assets.Load<TolvekCore::Audio::SfxData>(std::string("sfx/") + name + ".json", &error);
+    ASSERT_TRUE(sfx) << error;
+    EXPECT_NE(sfx->clipData.sfxClip, nullptr) << name;
+  }
+}
+
+}  // namespace
