@@ -19,10 +19,11 @@ void Level::Awake() {
   ReactiveMessageHelper::ClearOnLevelChanged(
       ReactiveMessageHelper::OnEvent<BonusEndREvent>().Subscribe(
           [this](const BonusEndREvent&) { ApplyStaticMoney(); }));
-  ReactiveMessageHelper::Publish(LevelAwakeREvent{});
+  // The start is reported first, so that listeners of the awake message see the level open.
   if (auto* publisher = Singleton::Get<TolvekCore::Managers::PublisherEventManager>()) {
     publisher->LevelStarted();
   }
+  ReactiveMessageHelper::Publish(LevelAwakeREvent{});
 }
 
 void Level::Start() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/time/Random.h"
 #include "engine/math/Mathf.h"
+#include "engine/time/Random.h"
 #include "game/core/Singleton.h"
 #include "game/core/TraceSink.h"
 #include "game/flow/GameManager.h"
@@ -49,6 +49,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   DestroyCurrentLevel();
   const LevelChoice choice = ChooseTemplate(levelIndex);
   _currentLevel = choice.level->Instantiate(GetWorld());
+  _lastLoadFailed = !_currentLevel.Get();
   if (Diagnostics::TraceSink* sink = Diagnostics::CurrentTraceSink()) {
     sink->LevelLoaded(choice.index, choice.listName);
   }

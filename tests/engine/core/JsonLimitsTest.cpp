@@ -7,7 +7,8 @@
 namespace {
 
 std::string Nested(int depth) {
-  return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+  return std::string(static_cast<size_t>(depth), '[') +
+         std::string(static_cast<size_t>(depth), ']');
 }
 
 TEST(JsonLimits, DepthCountsBracketsOutsideStringsUpToTheLimitAndSizeUpToItsBytes) {

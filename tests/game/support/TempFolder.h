@@ -2,6 +2,7 @@
 // A fresh folder under the system's temporary folder, removed with its contents at the end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,12 +12,17 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _path = std::filesystem::temp_directory_path() /
-            (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
+    // Unique per run: builds of several checkouts may run the same test at the same time.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() /
+         (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name() + "-XXXXXX"))
+            .string();
+    _path = mkdtemp(pattern.data());
   }
-  ~TempFolder() { std::filesystem::remove_all(_path); }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+  }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
