@@ -108,7 +108,7 @@ void AddUnrolledPose(engine::Mesh& ring, float radius) {
 }
 
 void BuildSample(engine::World& w) {
-  if (engine::RenderSystem* render = engine::RenderSystem::Of(w)) {
+  if (engine::RenderSystem* render = engine::RenderSystem::Find(w)) {
     render->Settings().fogStart = 20.0f;
     render->Settings().fogEnd = 70.0f;
   }
@@ -170,7 +170,7 @@ void BuildSample(engine::World& w) {
 
   engine::GameObject* cameraObject = w.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<engine::Camera>();
-  if (engine::RenderSystem* render = engine::RenderSystem::Of(w)) {
+  if (engine::RenderSystem* render = engine::RenderSystem::Find(w)) {
     camera->backgroundColor = render->Settings().fogColor;
   }
   cameraObject->AddComponent<engine::CameraBrain>();

@@ -27,12 +27,13 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartupScenes.h"
+#include "game/input/PlayerManager.h"
 
 namespace app {
 
@@ -107,7 +108,7 @@ class Simulation {
 
   // False with a message when the game's files cannot be read.
   bool Start(std::string* error) {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     if (_options.level || !_options.levelFile.empty()) {
       auto container = _assets.Load<TolvekCore::Managers::ManagerContainer>(
           TolvekGame::kManagerContainerPath, error);
@@ -172,6 +173,17 @@ class Simulation {
         game && game->gameScore ? ordered_json(game->gameScore->Value()) : ordered_json();
     GameStateHandler* state = GameStateHandler::Instance();
     summary["state"] = state ? TolvekCore::Utility::GameStateName(state->CurrentState()) : "none";
+    // Where the runner stands (its root) and where steering put its model, or null without one.
+    if (auto* player = TolvekGame::Player::PlayerManager::Instance()) {
+      const engine::Vector3 p = player->GetTransform().Position();
+      const engine::Vector3 model = player->model ? player->model->GetTransform().Position() : p;
+      summary["player"] = {{"position", {p.x, p.y, p.z}},
+                           {"model", {model.x, model.y, model.z}},
+                           {"distance", player->CurrentDistance()},
+                           {"speed", player->CurrentSpeed()}};
+    } else {
+      summary["player"] = nullptr;
+    }
     return summary;
   }
 

@@ -10,8 +10,8 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
-#include "game/flow/AuthoredTypes.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameTypes.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/StartupScenes.h"
 
 namespace {
@@ -21,7 +21,7 @@ void BM_BootToFirstLevelFrame(benchmark::State& state) {
       std::filesystem::temp_directory_path() / "swerveshot-bench-boot";
   std::filesystem::create_directories(folder);
   engine::DataFolder::SetPath(folder.string());
-  TolvekGame::RegisterFrameworkAndFlowTypes();
+  TolvekGame::RegisterGameTypes();
   for (auto _ : state) {
     engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
     engine::World world;

@@ -100,7 +100,7 @@ class EnterCounter final : public engine::Component {
 void BM_TriggerStep(benchmark::State& state) {
   Road road = MakeRoad();
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::GetOrAdd(world);
   for (const Volume& v : road.volumes) {
     engine::GameObject* o = world.CreateObject("volume");
     o->GetTransform().SetPosition(v.center);

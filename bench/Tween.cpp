@@ -15,7 +15,7 @@ constexpr int kSequences = 500;
 
 void BM_TweenFrame(benchmark::State& state) {
   engine::World world;
-  engine::TweenSystem& tweens = engine::TweenSystem::Install(world);
+  engine::TweenSystem& tweens = engine::TweenSystem::GetOrAdd(world);
   // Each sequence holds two tweens and a callback, drawn from the tween pool as well.
   tweens.SetCapacity(kTweens + 3 * kSequences, kSequences);
 

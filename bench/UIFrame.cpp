@@ -51,7 +51,7 @@ void BM_CanvasFrame(benchmark::State& state) {
   engine::GameObject* sliderObject = Element(world, canvas, {40, 1850}, {1000, 60});
   sliderObject->AddComponent<engine::ui::Image>();
   sliderObject->AddComponent<engine::ui::Slider>();
-  engine::ui::UISystem& ui = engine::ui::UISystem::Ensure(world);
+  engine::ui::UISystem& ui = engine::ui::UISystem::GetOrAdd(world);
 
   // Tap a button, then drag the slider across, over and over.
   using engine::InputEventType;

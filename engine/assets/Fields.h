@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Curve.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/assets/Gradient.h"
 #include "engine/assets/SerializedDictionary.h"
 #include "engine/math/Color.h"
@@ -200,9 +200,12 @@ struct FieldKind<bool> {
 template <typename T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldKind<T> {
   static void Read(const Json& json, T& value, FieldContext&) {
+    // Unsigned 64-bit fields read up to the largest long long.
+    constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+    constexpr auto kLimit = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     value =
         static_cast<T>(detail::ReadInteger(json, std::numeric_limits<T>::min(),
-                                           static_cast<long long>(std::numeric_limits<T>::max())));
+                                           static_cast<long long>(kMax < kLimit ? kMax : kLimit)));
   }
   static Json Write(T value, FieldContext&) { return value; }
 };

@@ -12,7 +12,7 @@ void AudioSource::Awake() {
   // Authored values arrive without the setters' limits.
   _volume = std::isnan(_volume) ? 0.0f : Mathf::Clamp01(_volume);
   _pitch = ClampPitch(_pitch);
-  _system = &AudioSystem::Ensure(GetWorld());
+  _system = &AudioSystem::GetOrAdd(GetWorld());
   _voice = _system->CreateVoice();
 }
 

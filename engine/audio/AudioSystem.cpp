@@ -21,7 +21,7 @@ AudioSystem::~AudioSystem() {
   for (const UploadedClip& uploaded : _clips) _backend->DestroyBuffer(uploaded.buffer);
 }
 
-AudioSystem& AudioSystem::Ensure(World& world) {
+AudioSystem& AudioSystem::GetOrAdd(World& world) {
   if (AudioSystem* existing = world.GetSystem<AudioSystem>()) return *existing;
   return world.AddSystem(std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>()));
 }

@@ -23,7 +23,7 @@ class AudioSystem final : public WorldSystem {
 
   // The world's audio system; one with the silent backend is added on first use, so a host that
   // wants sound adds its own before the scene loads.
-  static AudioSystem& Ensure(World& world);
+  static AudioSystem& GetOrAdd(World& world);
 
   AudioBackend& Backend() { return *_backend; }
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 

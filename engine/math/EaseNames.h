@@ -1,6 +1,6 @@
 #pragma once
 // Ease curves are authored by name ("OutQuad", "InOutBack"), the names of EaseType.
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Easing.h"
 
 template <>

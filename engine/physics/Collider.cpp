@@ -46,7 +46,7 @@ Vector3 Collider::ClosestPoint(Vector3 point) const {
 }
 
 void Collider::OnEnable() {
-  PhysicsWorld::Of(GetWorld()).AddCollider(*this);
+  PhysicsWorld::GetOrAdd(GetWorld()).AddCollider(*this);
 }
 
 void Collider::OnDisable() {

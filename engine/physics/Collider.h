@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/Shape.h"

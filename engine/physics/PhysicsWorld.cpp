@@ -30,13 +30,13 @@ bool AwaitsDestruction(const GameObject& object) {
 
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Of(World& world) {
+PhysicsWorld& PhysicsWorld::GetOrAdd(World& world) {
   if (PhysicsWorld* existing = world.GetSystem<PhysicsWorld>()) return *existing;
   return world.AddSystem(std::make_unique<PhysicsWorld>());
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
-  return Of(World::Current());
+  return GetOrAdd(World::Current());
 }
 
 // --- Registration -------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ class PhysicsWorld final : public WorldSystem {
   static constexpr int kSolverIterations = 10;
 
   // The physics world of `world`, installed on first use.
-  static PhysicsWorld& Of(World& world);
+  static PhysicsWorld& GetOrAdd(World& world);
   // The physics world of the world the game code runs in.
   static PhysicsWorld& Current();
 

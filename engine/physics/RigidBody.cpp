@@ -136,7 +136,7 @@ Vector3 RigidBody::ApplyInverseInertia(Vector3 worldVector) const {
 }
 
 void RigidBody::OnEnable() {
-  PhysicsWorld::Of(GetWorld()).AddBody(*this);
+  PhysicsWorld::GetOrAdd(GetWorld()).AddBody(*this);
 }
 
 void RigidBody::OnDisable() {

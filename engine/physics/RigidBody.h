@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 

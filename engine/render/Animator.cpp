@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +31,36 @@ AnimatorState& Animator::AddState(std::string name, float length, bool loop) {
   state.loop = loop;
   states.push_back(std::move(state));
   return states.back();
+}
+
+void Animator::CheckAuthoredValues() const {
+  auto known = [this](const std::string& name) { return name.empty() || Find(name) != nullptr; };
+  for (size_t i = 0; i < states.size(); ++i) {
+    const AnimatorState& state = states[i];
+    std::string at = "states[" + std::to_string(i) + "]";
+    if (!(state.length >= 0.0f)) throw FieldError(at + ".length", "must not be negative");
+    if (!known(state.next))
+      throw FieldError(at + ".next", "there is no state '" + state.next + "'");
+    for (size_t k = 0; k < state.tracks.size(); ++k) {
+      const std::vector<AnimationKey>& keys = state.tracks[k].keys;
+      for (size_t j = 1; j < keys.size(); ++j) {
+        if (!(keys[j].time >= keys[j - 1].time)) {
+          throw FieldError(
+              at + ".tracks[" + std::to_string(k) + "].keys[" + std::to_string(j) + "].time",
+              "keys must be in time order");
+        }
+      }
+    }
+  }
+  for (size_t i = 0; i < transitions.size(); ++i) {
+    const AnimatorTransition& t = transitions[i];
+    std::string at = "transitions[" + std::to_string(i) + "]";
+    if (!known(t.from)) throw FieldError(at + ".from", "there is no state '" + t.from + "'");
+    if (t.to.empty() || !Find(t.to))
+      throw FieldError(at + ".to", "there is no state '" + t.to + "'");
+  }
+  if (!known(defaultState))
+    throw FieldError("defaultState", "there is no state '" + defaultState + "'");
 }
 
 const AnimatorState* Animator::Find(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -17,15 +18,37 @@ class GameObject;
 
 enum class TrackProperty { LocalPosition, LocalEulerAngles, LocalScale, BlendShapeWeight };
 
+template <>
+struct EnumNames<TrackProperty> {
+  static constexpr EnumName<TrackProperty> values[] = {
+      {TrackProperty::LocalPosition, "LocalPosition"},
+      {TrackProperty::LocalEulerAngles, "LocalEulerAngles"},
+      {TrackProperty::LocalScale, "LocalScale"},
+      {TrackProperty::BlendShapeWeight, "BlendShapeWeight"}};
+};
+
 struct AnimationKey {
   float time;
   Vector3 value;  // a blend-shape weight is in x
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("time", time);
+    v("value", value);
+  }
 };
 
 struct AnimationTrack {
   Handle<GameObject> target;  // null: the animator's own object
   TrackProperty property = TrackProperty::LocalPosition;
   std::vector<AnimationKey> keys;  // sorted by time
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("target", target);
+    v("property", property);
+    v("keys", keys);
+  }
 
   // Linear between keys, held before the first and after the last.
   Vector3 Evaluate(float time) const;
@@ -34,6 +57,12 @@ struct AnimationTrack {
 struct AnimationEvent {
   float time;
   std::string name;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("time", time);
+    v("name", name);
+  }
 };
 
 struct AnimatorState {
@@ -43,12 +72,29 @@ struct AnimatorState {
   std::string next;  // entered when a non-looping state ends; empty: hold the last frame
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("name", name);
+    v("length", length);
+    v("loop", loop);
+    v("next", next);
+    v("tracks", tracks);
+    v("events", events);
+  }
 };
 
 struct AnimatorTransition {
   std::string from;  // empty: from any state
   std::string trigger;
   std::string to;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("from", from);
+    v("trigger", trigger);
+    v("to", to);
+  }
 };
 
 class Animator final : public Component {
@@ -59,6 +105,15 @@ class Animator final : public Component {
   float speed = 1.0f;
   // Called with an event's name when the playing state passes its time.
   std::function<void(const std::string&)> onEvent;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("states", states);
+    v("transitions", transitions);
+    v("defaultState", defaultState);
+    v("speed", speed);
+    if constexpr (std::is_same_v<Visitor, FieldReader>) CheckAuthoredValues();
+  }
 
   AnimatorState& AddState(std::string name, float length = 0.0f, bool loop = false);
 
@@ -83,6 +138,8 @@ class Animator final : public Component {
   void Update() override;
 
  private:
+  // Keys out of time order, negative lengths and names of states that do not exist are errors.
+  void CheckAuthoredValues() const;
   const AnimatorState* Find(const std::string& name) const;
   void Enter(const AnimatorState& state);
   bool TryPendingTriggers();

@@ -11,7 +11,7 @@ namespace engine {
 Camera* Camera::Main() {
   World* world = World::CurrentOrNull();
   if (!world) return nullptr;
-  if (RenderSystem* render = RenderSystem::Of(*world)) return render->MainCamera();
+  if (RenderSystem* render = RenderSystem::Find(*world)) return render->MainCamera();
   return world->FindFirstObjectOfType<Camera>();
 }
 
@@ -30,8 +30,26 @@ Matrix4 Camera::WorldToCameraMatrix() const {
   return Matrix4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
 }
 
+void Camera::CheckAuthoredValues() const {
+  if (!(fieldOfView > 0.0f && fieldOfView < 180.0f))
+    throw FieldError("fieldOfView", "must be between 0 and 180 degrees");
+  if (!(nearClipPlane > 0.0f && farClipPlane > nearClipPlane))
+    throw FieldError("farClipPlane", "the clip planes need 0 < nearClipPlane < farClipPlane");
+  if (!(orthographicSize > 0.0f)) throw FieldError("orthographicSize", "must be above 0");
+}
+
 Matrix4 Camera::ProjectionMatrix() const {
+  if (orthographic) {
+    float h = orthographicSize, w = orthographicSize * Aspect();
+    return Matrix4::Orthographic(-w, w, -h, h, nearClipPlane, farClipPlane);
+  }
   return Matrix4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
+}
+
+Vector2 Camera::HalfExtent(float z) const {
+  float halfHeight =
+      orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * z;
+  return {halfHeight * Aspect(), halfHeight};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -43,16 +61,17 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   Vector2 size = PixelSize();
-  float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+  Vector2 half = HalfExtent(screen.z);
   float ndcX = screen.x / size.x * 2.0f - 1.0f;
   float ndcY = 1.0f - screen.y / size.y * 2.0f;
-  Vector3 local{ndcX * halfHeight * Aspect() * screen.z, ndcY * halfHeight * screen.z, screen.z};
+  Vector3 local{ndcX * half.x, ndcY * half.y, screen.z};
   const Transform& t = GetTransform();
   return t.Position() + t.Rotation() * local;
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
   Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  if (orthographic) return {onNear, GetTransform().Forward()};
   return {onNear, (onNear - GetTransform().Position()).Normalized()};
 }
 
@@ -71,11 +90,11 @@ CameraView Camera::View() const {
 }
 
 void Camera::OnEnable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Add(this);
 }
 
 void Camera::OnDisable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Remove(this);
 }
 
 }  // namespace engine

@@ -16,6 +16,12 @@ class CameraBrain final : public Component {
   float defaultBlendTime = 2.0f;
   BlendCurve blendCurve = BlendCurve::EaseInOut;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("defaultBlendTime", defaultBlendTime);
+    v("blendCurve", blendCurve);
+  }
+
   VirtualCamera* LiveCamera() const { return _live.Get(); }
   // The next change of live camera (or the blend running now) ends at once.
   void Cut() { _cutPending = true; }

@@ -1,5 +1,6 @@
 #pragma once
 // Where a virtual camera wants the real camera, and the blend from one such pose to another.
+#include "engine/core/EnumNames.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -15,6 +16,12 @@ struct CameraPose {
 };
 
 enum class BlendCurve { Linear, EaseInOut };
+
+template <>
+struct EnumNames<BlendCurve> {
+  static constexpr EnumName<BlendCurve> values[] = {{BlendCurve::Linear, "Linear"},
+                                                    {BlendCurve::EaseInOut, "EaseInOut"}};
+};
 
 // Blends from a pose frozen when the blend began towards a live pose.
 class CameraBlend {

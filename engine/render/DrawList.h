@@ -27,6 +27,8 @@ struct CameraView {
 struct MeshDraw {
   const Mesh* mesh;
   const Material* material;
+  uint32_t firstIndex;  // the material slot's run of the mesh's indices
+  uint32_t indexCount;
   Matrix4 model;
   float blendWeight;  // 0..1
   float depth;        // distance along the camera's forward, for sorting

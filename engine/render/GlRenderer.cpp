@@ -285,8 +285,9 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& 
     glUniformMatrix4fv(_litUniforms.model, 1, GL_FALSE, d.model.m);
     glUniformMatrix3fv(_litUniforms.normalMatrix, 1, GL_FALSE, normal);
     glUniform1f(_litUniforms.blendWeight, d.blendWeight);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<uintptr_t>(d.firstIndex) * sizeof(uint32_t)));
   }
   glBindVertexArray(0);
 }

@@ -20,6 +20,18 @@ class LineRenderer final : public SpriteComponent {
     startPosition = start;
     endPosition = end;
   }
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("startPosition", startPosition);
+    v("endPosition", endPosition);
+    v("useWorldSpace", useWorldSpace);
+    v("startWidth", startWidth);
+    v("endWidth", endWidth);
+    v("startColor", startColor);
+    v("endColor", endColor);
+    v("sortingOrder", sortingOrder);
+  }
+
   void EmitSprites(SpriteBatch& batch, const CameraView& camera) override;
 };
 

@@ -22,4 +22,10 @@ void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
   indices.push_back(c);
 }
 
+void Mesh::EndSlot() {
+  uint32_t first =
+      subMeshes.empty() ? 0 : subMeshes.back().firstIndex + subMeshes.back().indexCount;
+  subMeshes.push_back({first, static_cast<uint32_t>(indices.size()) - first});
+}
+
 }  // namespace engine

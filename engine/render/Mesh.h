@@ -1,6 +1,7 @@
 #pragma once
 // Triangle meshes built in code, with per-vertex normals and an optional second pose (a blend
-// shape) that a renderer's weight moves the vertices towards.
+// shape) that a renderer's weight moves the vertices towards. A mesh may split its triangles into
+// material slots, each drawn with the renderer's material of the same index.
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "engine/render/GpuResource.h"
 
 namespace engine {
+
+// A run of `indices` drawn with one material.
+struct SubMesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
 
 struct MeshVertex {
   Vector3 position;
@@ -21,6 +28,16 @@ class Mesh final : public GpuResource {
   std::vector<uint32_t> indices;
   // Empty, or one vertex for each of `vertices`: the pose at full weight.
   std::vector<MeshVertex> blendTarget;
+  // Empty: one slot holding every index.
+  std::vector<SubMesh> subMeshes;
+
+  size_t SlotCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
+  SubMesh Slot(size_t slot) const {
+    return subMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(indices.size())} : subMeshes[slot];
+  }
+  // Closes a slot holding the indices added since the previous slot closed; a mesh of several
+  // slots calls it after each one.
+  void EndSlot();
 
   bool HasBlendShape() const { return !blendTarget.empty(); }
   // Where vertex `i` sits at a blend weight in [0, 100].

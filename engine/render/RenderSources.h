@@ -10,6 +10,8 @@ struct CameraView;
 class WorldSpriteSource {
  public:
   virtual ~WorldSpriteSource() = default;
+  // Sources draw in ascending order (later ones over earlier ones), ties in the order enabled.
+  virtual int SortingOrder() const { return 0; }
   virtual void EmitSprites(SpriteBatch& batch, const CameraView& camera) = 0;
 };
 

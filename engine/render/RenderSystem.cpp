@@ -25,7 +25,7 @@ constexpr int kShadowSegments = 16;
 RenderSystem::RenderSystem(World& world, std::unique_ptr<RenderBackend> backend)
     : _world(world), _backend(std::move(backend)) {}
 
-RenderSystem* RenderSystem::Of(World& world) {
+RenderSystem* RenderSystem::Find(World& world) {
   return world.GetSystem<RenderSystem>();
 }
 
@@ -71,15 +71,22 @@ void RenderSystem::CollectShadow(const MeshRenderer& renderer) {
 
 void RenderSystem::CollectMeshes(const CameraView& camera) {
   for (const MeshRenderer* renderer : _meshRenderers) {
-    const Material* material = renderer->DrawnMaterial();
-    if (!renderer->mesh || !material) continue;
-    const Transform& t = renderer->GetTransform();
-    const Matrix4& model = t.LocalToWorldMatrix();
+    if (!renderer->mesh) continue;
+    const Mesh& mesh = *renderer->mesh;
+    const Matrix4& model = renderer->GetTransform().LocalToWorldMatrix();
     Vector3 position{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
-    MeshDraw draw{renderer->mesh.get(), material, model, renderer->GetBlendShapeWeight(0) / 100.0f,
-                  Vector3::Dot(position - camera.position, camera.forward)};
-    (material->transparent ? _list.transparent : _list.opaque).push_back(draw);
-    if (renderer->blobShadowRadius > 0.0f) CollectShadow(*renderer);
+    float depth = Vector3::Dot(position - camera.position, camera.forward);
+    float weight = renderer->GetBlendShapeWeight(0) / 100.0f;
+    bool drawn = false;
+    for (size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
+      const Material* material = renderer->DrawnMaterial(slot);
+      if (!material) continue;
+      SubMesh part = mesh.Slot(slot);
+      MeshDraw draw{&mesh, material, part.firstIndex, part.indexCount, model, weight, depth};
+      (material->transparent ? _list.transparent : _list.opaque).push_back(draw);
+      drawn = true;
+    }
+    if (drawn && renderer->blobShadowRadius > 0.0f) CollectShadow(*renderer);
   }
   // Far to near, so that nearer glass covers farther glass.
   std::sort(_list.transparent.begin(), _list.transparent.end(),
@@ -88,6 +95,19 @@ void RenderSystem::CollectMeshes(const CameraView& camera) {
   std::sort(_list.opaque.begin(), _list.opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     return a.mesh != b.mesh ? a.mesh < b.mesh : a.material < b.material;
   });
+}
+
+// Insertion sort: stable, in place, and one pass over a list that is already in order.
+void RenderSystem::SortSpriteSources() {
+  for (size_t i = 1; i < _spriteSources.size(); ++i) {
+    WorldSpriteSource* source = _spriteSources[i];
+    int order = source->SortingOrder();
+    size_t j = i;
+    for (; j > 0 && _spriteSources[j - 1]->SortingOrder() > order; --j) {
+      _spriteSources[j] = _spriteSources[j - 1];
+    }
+    _spriteSources[j] = source;
+  }
 }
 
 const DrawList& RenderSystem::BuildDrawList() {
@@ -100,6 +120,7 @@ const DrawList& RenderSystem::BuildDrawList() {
     _list.hasCamera = true;
     _list.camera = camera->View();
     CollectMeshes(_list.camera);
+    SortSpriteSources();
     for (WorldSpriteSource* source : _spriteSources) source->EmitSprites(_list.world, _list.camera);
   }
   for (const OrderedDrawer& d : _screenDrawers) d.drawer->DrawScreen(_screenPainter);

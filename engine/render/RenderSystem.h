@@ -25,7 +25,7 @@ class RenderSystem final : public WorldSystem {
   explicit RenderSystem(World& world, std::unique_ptr<RenderBackend> backend = nullptr);
 
   // The world's render system, or null.
-  static RenderSystem* Of(World& world);
+  static RenderSystem* Find(World& world);
 
   RenderSettings& Settings() { return _settings; }
   RenderBackend* Backend() const { return _backend.get(); }
@@ -56,6 +56,7 @@ class RenderSystem final : public WorldSystem {
   };
   void CollectMeshes(const CameraView& camera);
   void CollectShadow(const MeshRenderer& renderer);
+  void SortSpriteSources();
 
   World& _world;
   std::unique_ptr<RenderBackend> _backend;

@@ -14,11 +14,11 @@ void ScreenText::DrawScreen(ScreenPainter& painter) {
 }
 
 void ScreenText::OnEnable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this, order);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Add(this, order);
 }
 
 void ScreenText::OnDisable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Remove(this);
 }
 
 }  // namespace engine

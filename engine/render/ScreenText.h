@@ -25,6 +25,17 @@ class ScreenText final : public Component, public ScreenDrawer {
   TextAlign alignment = TextAlign::Left;
   int order = 0;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("text", text);
+    v("size", size);
+    v("color", color);
+    v("screenAnchor", screenAnchor);
+    v("offset", offset);
+    v("alignment", alignment);
+    v("order", order);
+  }
+
   void DrawScreen(ScreenPainter& painter) override;
   void OnEnable() override;
   void OnDisable() override;

@@ -5,11 +5,11 @@
 namespace engine {
 
 void SpriteComponent::OnEnable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Add(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Add(this);
 }
 
 void SpriteComponent::OnDisable() {
-  if (RenderSystem* render = RenderSystem::Of(GetWorld())) render->Remove(this);
+  if (RenderSystem* render = RenderSystem::Find(GetWorld())) render->Remove(this);
 }
 
 }  // namespace engine

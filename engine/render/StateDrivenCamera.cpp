@@ -21,14 +21,17 @@ CameraPose StateDrivenCamera::UpdatePose(float deltaTime) {
       else
         _blend = CameraBlend{};
       _live = child;
+      child->SnapNextPose();
     }
   }
   VirtualCamera* live = _live.Get();
   if (!live) return VirtualCamera::UpdatePose(deltaTime);
-  if (!live->follow) live->follow = follow;
-  if (!live->lookAt) live->lookAt = lookAt;
+  GameObject* followTarget = live->follow ? live->follow.Get() : follow.Get();
+  GameObject* lookAtTarget = live->lookAt ? live->lookAt.Get() : lookAt.Get();
   _blend.Advance(deltaTime);
-  _lastPose = _blend.Apply(live->UpdatePose(deltaTime));
+  CameraPose pose = live->UpdatePose(deltaTime, followTarget, lookAtTarget);
+  pose.noiseAmplitude += noiseAmplitude;
+  _lastPose = _blend.Apply(pose);
   _hasPose = true;
   return _lastPose;
 }

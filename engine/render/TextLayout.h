@@ -3,11 +3,18 @@
 // the top of the first line; screen text and world text map that plane onto their own.
 #include <string_view>
 
+#include "engine/core/EnumNames.h"
 #include "engine/render/Font.h"
 
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
+
+template <>
+struct EnumNames<TextAlign> {
+  static constexpr EnumName<TextAlign> values[] = {
+      {TextAlign::Left, "Left"}, {TextAlign::Center, "Center"}, {TextAlign::Right, "Right"}};
+};
 
 struct GlyphQuad {
   Vector2 min, max;      // layout-plane corners

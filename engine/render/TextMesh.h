@@ -1,6 +1,6 @@
 #pragma once
 // Text placed in the world (door numbers, floating hit numbers), centred on its object. By
-// default it turns to face the camera.
+// default it turns to face the camera. The font is the default one; it is not authored.
 #include <string>
 
 #include "engine/math/Color.h"
@@ -19,6 +19,16 @@ class TextMesh final : public SpriteComponent {
   Color color = Color::White();
   TextAlign alignment = TextAlign::Center;
   bool faceCamera = true;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("text", text);
+    v("characterSize", characterSize);
+    v("color", color);
+    v("alignment", alignment);
+    v("faceCamera", faceCamera);
+    v("sortingOrder", sortingOrder);
+  }
 
   void EmitSprites(SpriteBatch& batch, const CameraView& camera) override;
 };

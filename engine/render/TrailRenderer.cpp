@@ -18,6 +18,9 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::EmitSprites(SpriteBatch& batch, const CameraView& camera) {
   if (_count == 0 || time <= 0.0f) return;
+  Color tint = material ? material->color : Color::White();
+  Color head = startColor * tint;
+  Color tail = endColor * tint;
   // The head follows the object between recorded points.
   Vector3 previous = GetTransform().Position();
   float previousT = 0.0f;
@@ -28,8 +31,7 @@ void TrailRenderer::EmitSprites(SpriteBatch& batch, const CameraView& camera) {
       AddRibbonSegment(batch, camera, previous, p.position,
                        Mathf::LerpUnclamped(startWidth, endWidth, previousT),
                        Mathf::LerpUnclamped(startWidth, endWidth, t),
-                       Color::Lerp(startColor, endColor, previousT),
-                       Color::Lerp(startColor, endColor, t));
+                       Color::Lerp(head, tail, previousT), Color::Lerp(head, tail, t));
     }
     previous = p.position;
     previousT = t;

@@ -1,10 +1,12 @@
 #pragma once
 // A ribbon along the path its object moved over the last `time` seconds, thinning and fading
-// from the object to the tail.
+// from the object to the tail. A material, when set, tints the colours with its own.
 #include <array>
+#include <memory>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/SpriteComponent.h"
 
 namespace engine {
@@ -20,6 +22,20 @@ class TrailRenderer final : public SpriteComponent {
   Color startColor = Color::White();
   Color endColor = Color::Clear();
   bool emitting = true;
+  std::shared_ptr<Material> material;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("time", time);
+    v("minVertexDistance", minVertexDistance);
+    v("startWidth", startWidth);
+    v("endWidth", endWidth);
+    v("startColor", startColor);
+    v("endColor", endColor);
+    v("emitting", emitting);
+    v("material", material);
+    v("sortingOrder", sortingOrder);
+  }
 
   // Forgets the path, as when a pooled object is sent somewhere new.
   void Clear() { _count = 0; }

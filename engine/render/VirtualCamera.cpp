@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/StateDrivenCamera.h"
 #include "engine/scene/GameObject.h"
@@ -29,11 +30,41 @@ CameraPose VirtualCamera::PoseOfObject() const {
   return {t.Position(), t.Rotation(), fieldOfView, noiseAmplitude};
 }
 
-CameraPose VirtualCamera::UpdatePose(float /*deltaTime*/) {
+void VirtualCamera::CheckAuthoredValues() const {
+  if (!(fieldOfView > 0.0f && fieldOfView < 180.0f))
+    throw FieldError("fieldOfView", "must be between 0 and 180 degrees");
+  if (!(damping.x >= 0.0f && damping.y >= 0.0f && damping.z >= 0.0f))
+    throw FieldError("damping", "must not be negative");
+}
+
+CameraPose VirtualCamera::UpdatePose(float deltaTime) {
+  return UpdatePose(deltaTime, follow.Get(), lookAt.Get());
+}
+
+namespace {
+// ln(100): the share of the gap left after `damping` seconds is 1 %.
+constexpr float kDampingDecay = 4.60517f;
+
+float Damp(float from, float to, float seconds, float deltaTime) {
+  if (seconds <= 0.0f) return to;
+  return to + (from - to) * std::exp(-kDampingDecay * deltaTime / seconds);
+}
+}  // namespace
+
+CameraPose VirtualCamera::UpdatePose(float deltaTime, GameObject* followTarget,
+                                     GameObject* lookAtTarget) {
   Transform& t = GetTransform();
-  if (GameObject* target = follow.Get())
-    t.SetPosition(target->GetTransform().Position() + followOffset);
-  if (GameObject* target = lookAt.Get()) {
+  if (GameObject* target = followTarget) {
+    Vector3 goal = target->GetTransform().Position() + followOffset;
+    if (_placed) {
+      Vector3 now = t.Position();
+      goal = {Damp(now.x, goal.x, damping.x, deltaTime), Damp(now.y, goal.y, damping.y, deltaTime),
+              Damp(now.z, goal.z, damping.z, deltaTime)};
+    }
+    t.SetPosition(goal);
+  }
+  _placed = true;
+  if (GameObject* target = lookAtTarget) {
     Vector3 direction = target->GetTransform().Position() + lookAtOffset - t.Position();
     if (direction.SqrMagnitude() > 1e-8f) t.SetRotation(Quaternion::LookRotation(direction));
   }
@@ -42,6 +73,7 @@ CameraPose VirtualCamera::UpdatePose(float /*deltaTime*/) {
 
 void VirtualCamera::ForceCameraPosition(Vector3 position, Quaternion rotation) {
   GetTransform().SetPositionAndRotation(position, rotation);
+  _placed = false;
   if (GameObject* target = follow.Get())
     followOffset = position - target->GetTransform().Position();
 }
@@ -50,6 +82,7 @@ void VirtualCamera::OnEnable() {
   Transform* parent = GetTransform().Parent();
   _inRig = parent && parent->GetGameObject().GetComponent<StateDrivenCamera>() != nullptr;
   _enableOrder = ++g_enableCounter;
+  _placed = false;
   g_enabled.push_back(this);
 }
 

@@ -72,4 +72,11 @@ Vector3 Random::InsideUnitSphere() {
   }
 }
 
+Vector2 Random::InsideUnitCircle() {
+  for (;;) {
+    Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.SqrMagnitude() <= 1.0f) return p;
+  }
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // every standard library (desktop and web builds agree).
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class Random {
   // A float in [0, 1].
   float Value();
   Vector3 InsideUnitSphere();
+  Vector2 InsideUnitCircle();
 
  private:
   uint32_t _s[4];

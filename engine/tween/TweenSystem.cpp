@@ -93,7 +93,7 @@ TweenSystem::~TweenSystem() {
   if (g_cached.system == this) g_cached = {};
 }
 
-TweenSystem& TweenSystem::Install(World& world) {
+TweenSystem& TweenSystem::GetOrAdd(World& world) {
   if (g_cached.world == &world) return *g_cached.system;
   TweenSystem* system = world.GetSystem<TweenSystem>();
   if (!system) system = &world.AddSystem(std::make_unique<TweenSystem>());
@@ -102,7 +102,7 @@ TweenSystem& TweenSystem::Install(World& world) {
 }
 
 TweenSystem& TweenSystem::Current() {
-  return Install(World::Current());
+  return GetOrAdd(World::Current());
 }
 
 void TweenSystem::SetCapacity(int tweens, int sequences) {

@@ -37,7 +37,7 @@ class TweenSystem final : public WorldSystem {
   TweenSystem& operator=(const TweenSystem&) = delete;
 
   // The world's tween system, added to it the first time it is asked for.
-  static TweenSystem& Install(World& world);
+  static TweenSystem& GetOrAdd(World& world);
   // The current world's.
   static TweenSystem& Current();
 

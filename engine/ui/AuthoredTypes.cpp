@@ -11,7 +11,7 @@
 
 namespace engine::ui {
 
-void RegisterAuthoredTypes() {
+void RegisterUITypes() {
   static const bool registered = [] {
     RegisterComponent<Canvas>("Canvas");
     RegisterComponent<RectTransform>("RectTransform");

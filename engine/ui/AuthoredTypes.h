@@ -5,6 +5,6 @@
 namespace engine::ui {
 
 // Safe to call any number of times; the first call registers.
-void RegisterAuthoredTypes();
+void RegisterUITypes();
 
 }  // namespace engine::ui

@@ -25,7 +25,7 @@ Rect Canvas::CanvasRect(Vector2Int screen) const {
 }
 
 void Canvas::OnEnable() {
-  _system = &UISystem::Ensure(GetWorld());
+  _system = &UISystem::GetOrAdd(GetWorld());
   _system->AddCanvas(*this);
 }
 

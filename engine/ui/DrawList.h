@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Rect.h"

@@ -3,7 +3,7 @@
 // radially around its centre starting at the top (a cooldown or progress ring).
 #include <type_traits>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

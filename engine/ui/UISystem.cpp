@@ -50,10 +50,10 @@ void UISystem::WalkElement(GameObject& object, const ElementState& parent, bool 
 UISystem::UISystem(World& world) : _world(world) {
   // The render system outlives nothing here: the world destroys its systems together, after the
   // last frame, so there is nothing to unregister.
-  if (RenderSystem* render = RenderSystem::Of(world)) render->Add(this, kScreenOrder);
+  if (RenderSystem* render = RenderSystem::Find(world)) render->Add(this, kScreenOrder);
 }
 
-UISystem& UISystem::Ensure(World& world) {
+UISystem& UISystem::GetOrAdd(World& world) {
   if (UISystem* existing = world.GetSystem<UISystem>()) return *existing;
   return world.AddSystem(std::make_unique<UISystem>(world));
 }

@@ -52,7 +52,7 @@ class UISystem final : public WorldSystem, public ScreenDrawer {
   explicit UISystem(World& world);
 
   // The world's UI system, added on first use.
-  static UISystem& Ensure(World& world);
+  static UISystem& GetOrAdd(World& world);
 
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);

@@ -3,26 +3,15 @@
 #include <limits>
 
 #include "game/analytics/PublisherEvents.h"
-#include "game/flow/GameManager.h"
 
 namespace TolvekCore::Managers {
-
-namespace {
-
-std::optional<int32_t> GameManagerLevelNumber() {
-  GameManager* game = Helpers::Singleton::Get<GameManager>();
-  if (!game || !game->GetCoreSaveData()) return std::nullopt;
-  return game->GetCoreSaveData()->LevelNumber;
-}
-
-}  // namespace
 
 void PublisherEventManager::Construct() {
   MakeSingleton<PublisherEventManager>();
 }
 
 std::optional<int32_t> PublisherEventManager::ShownLevel() const {
-  std::optional<int32_t> saved = _savedLevelNumber ? _savedLevelNumber() : GameManagerLevelNumber();
+  std::optional<int32_t> saved = _savedLevelNumber ? _savedLevelNumber() : std::nullopt;
   if (!saved) return std::nullopt;
   return *saved == std::numeric_limits<int32_t>::max() ? *saved : *saved + 1;
 }

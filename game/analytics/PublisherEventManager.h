@@ -11,12 +11,13 @@ namespace TolvekCore::Managers {
 class PublisherEventManager : public ManagerBase {
  public:
   // The saved (zero-based) level number, or nothing when there is no game manager: then the
-  // reports are skipped but the open flag still changes.
+  // reports are skipped but the open flag still changes. The game manager bindings set it to
+  // the game manager's core record; without a source there is no number.
   using LevelNumberSource = std::function<std::optional<int32_t>()>;
 
   void Construct() override;
 
-  // The level object was created.
+  // The level object was created (the game manager bindings call it on its awake message).
   void LevelStarted();
   // The game manager's win list, before the win save actions.
   void LevelWinCase();
@@ -25,7 +26,6 @@ class PublisherEventManager : public ManagerBase {
 
   bool IsLevelStarted() const { return _isLevelStarted; }
 
-  // By default the game manager's core record.
   void SetLevelNumberSource(LevelNumberSource source) { _savedLevelNumber = std::move(source); }
 
  private:

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/assets/DataAsset.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "game/core/FloatVariable.h"
 
 namespace TolvekCore::EventSystemHandler {

@@ -1,11 +1,8 @@
 #include "game/core/ManagerConstructor.h"
 
-#include <stdexcept>
-
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/ReactiveMessageHelper.h"
-#include "game/flow/GameManager.h"
 
 namespace TolvekCore::Managers {
 
@@ -22,7 +19,7 @@ void ManagerConstructor::Awake() {
   ReactiveSystem::ReactiveMessageHelper::ClearSubs();
   // The broker has just dropped every subscription: the handles need no disposing.
   ReactiveSystem::ReactiveMessageHelper::LevelDisposableList().clear();
-  engine::TweenSystem::Install(GetWorld()).SetCapacity(kTweenCapacity, kSequenceCapacity);
+  engine::TweenSystem::GetOrAdd(GetWorld()).SetCapacity(kTweenCapacity, kSequenceCapacity);
 
   CreateAndInitializeManager(managerContainer->InitializeInitialManagers(),
                              _initializeInitialManagerList, atSceneInitializeInitialManagerList);
@@ -30,17 +27,18 @@ void ManagerConstructor::Awake() {
                              _initializeSecondaryManagerList,
                              atSceneInitializeSecondaryManagerList);
   BindManagerEvents();
-
-  GameManager* gameManager = Singleton::Get<GameManager>();
-  if (!gameManager) throw std::logic_error("ManagerConstructor: the game scene has no GameManager");
-  gameManager->OnGameInitialized.Invoke();
+  ForEachManager(&ManagerBase::AfterEventsBound);
 }
 
 void ManagerConstructor::Start() {
+  ForEachManager(&ManagerBase::ManagerStart);
+}
+
+void ManagerConstructor::ForEachManager(void (ManagerBase::*phase)()) {
   for (const ManagerList* list :
        {&_initializeInitialManagerList, &_initializeSecondaryManagerList}) {
     for (const engine::Handle<ManagerBase>& manager : *list) {
-      if (manager) manager->ManagerStart();
+      if (manager) (manager.Get()->*phase)();
     }
   }
 }

@@ -34,6 +34,8 @@ class ManagerConstructor : public engine::Component {
   void CreateAndInitializeManager(const std::vector<Blueprint>& blueprintManagerList,
                                   ManagerList& targetList, const ManagerList& atSceneList);
   void BindManagerEvents();
+  // Runs one phase on every live manager of both passes, in creation order.
+  void ForEachManager(void (ManagerBase::*phase)());
 
   ManagerList _initializeInitialManagerList;
   ManagerList _initializeSecondaryManagerList;

@@ -5,8 +5,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/time/Random.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/util/ListExtensions.h"
 
 namespace TolvekCore::Helpers {
 
@@ -42,7 +42,9 @@ class TolvekObjectListTracker {
 
   T* GetRandomItem() {
     SyncList();
-    return _currentList.empty() ? nullptr : ListExtensions::TvRandomItem(_currentList);
+    if (_currentList.empty()) return nullptr;
+    return _currentList[static_cast<size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(_currentList.size())))];
   }
 
   void Dispose() {

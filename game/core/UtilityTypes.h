@@ -1,6 +1,7 @@
 #pragma once
 // When a component initialises itself and which tick drives it. Shared by components outside the
 // motion mechanics, which number their own enumerations of the same names differently.
+#include "engine/core/EnumNames.h"
 
 namespace TolvekCore::Utility {
 
@@ -19,3 +20,17 @@ enum class UpdateType : int {
 };
 
 }  // namespace TolvekCore::Utility
+
+template <>
+struct engine::EnumNames<TolvekCore::Utility::InitType> {
+  using T = TolvekCore::Utility::InitType;
+  static constexpr EnumName<T> values[] = {
+      {T::Awake, "Awake"}, {T::Enable, "Enable"}, {T::Start, "Start"}, {T::Manually, "Manually"}};
+};
+
+template <>
+struct engine::EnumNames<TolvekCore::Utility::UpdateType> {
+  using T = TolvekCore::Utility::UpdateType;
+  static constexpr EnumName<T> values[] = {
+      {T::Empty, "Empty"}, {T::Normal, "Normal"}, {T::Fixed, "Fixed"}, {T::Late, "Late"}};
+};

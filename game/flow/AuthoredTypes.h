@@ -1,8 +1,9 @@
 #pragma once
-// Registers, by name, the component and data-asset types of the game framework and flow that
-// templates, scenes and data assets name. Safe to call more than once.
+// Registers the flow's components that scene and manager files name: the game, level, score and
+// settings managers, the level object, the start-up scenes' components and the fader.
 namespace TolvekGame {
 
-void RegisterFrameworkAndFlowTypes();
+// Safe to call any number of times; the first call registers.
+void RegisterFlowTypes();
 
 }  // namespace TolvekGame

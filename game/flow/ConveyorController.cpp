@@ -42,7 +42,7 @@ void ConveyorController::MoveObject(engine::Transform& target, engine::Vector3 s
                            target.Position().z + kJumpAhead + snapOffset.z};
   engine::Handle<engine::GameObject> moved = &target.GetGameObject();
   engine::Handle<engine::GameObject> rider = snapPoint;
-  engine::TweenSystem::Install(GetWorld())
+  engine::TweenSystem::GetOrAdd(GetWorld())
       .Jump(target, to, kJumpHeight, 1, kJumpSeconds)
       .SetEase(engine::EaseType::InBack)
       .OnComplete([moved, rider] {

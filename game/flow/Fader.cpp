@@ -51,7 +51,7 @@ void Fader::DoFadeWithTween(float start, float end, bool isFadeIn) {
   const float duration = DurationOf(isFadeIn);
   _fadeCurve = {start, end, duration};
   _fadeTween =
-      engine::TweenSystem::Install(GetWorld())
+      engine::TweenSystem::GetOrAdd(GetWorld())
           .To(0.0f, duration, duration, [this](float time) { SetAlpha(_fadeCurve.Evaluate(time)); })
           .OnComplete([this, isFadeIn] { EndFade(isFadeIn); })
           // A level load kills every tween, and may do so in the frame the cover would finish:

@@ -5,6 +5,7 @@
 #include "game/flow/FaderOwner.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SavePathHelper.h"
+#include "game/progression/UpgradeStatic.h"
 
 namespace TolvekCore::Managers {
 
@@ -26,6 +27,7 @@ void GameManager::Construct() {
   LoadAllData();
   // Written back at once: a first run creates all five files.
   SaveAllData();
+  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SetButtonUpgradeDict(*this);
 }
 
 template <typename T>
@@ -143,6 +145,7 @@ engine::Routine GameManager::AfterLevelLoadFadeOut() {
 }
 
 void GameManager::OnDisable() {
+  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SaveButtonUpgradeDict(*this);
   OnGameInitialized.RemoveAll();
 }
 

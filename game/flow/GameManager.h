@@ -49,6 +49,8 @@ class GameManager : public ManagerBase {
   void SaveRemote();
 
   void FireInitializeGame() { OnGameInitialized.Invoke(); }
+  // The manager constructor's last step: the bindings are in place.
+  void AfterEventsBound() override { FireInitializeGame(); }
 
   void CalculateLevelIndexForSave();
   void CalculateScoreForSave();

@@ -2,11 +2,12 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/PublisherEventManager.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeStatic.h"
+#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -19,14 +20,12 @@ void Level::Awake() {
   ReactiveMessageHelper::ClearOnLevelChanged(
       ReactiveMessageHelper::OnEvent<BonusEndREvent>().Subscribe(
           [this](const BonusEndREvent&) { ApplyStaticMoney(); }));
-  // The start is reported first, so that listeners of the awake message see the level open.
-  if (auto* publisher = Singleton::Get<TolvekCore::Managers::PublisherEventManager>()) {
-    publisher->LevelStarted();
-  }
   ReactiveMessageHelper::Publish(LevelAwakeREvent{});
 }
 
 void Level::Start() {
+  UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
+  BulletPowerStatic::ClearIgnorePowerShoot();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
+#include "game/progression/UpgradeManager.h"
 
 namespace TolvekCore::Managers {
 
@@ -18,9 +19,15 @@ void ScoreManager::StartInitialization() {
   SetScore(_coreSaveData->Score);
 }
 
+void ScoreManager::EndInitialization() {
+  using TolvekGame::InGame::UpgradeSystem::UpgradeManager;
+  auto* upgradeManager = Singleton::Get<UpgradeManager>();
+  if (!upgradeManager || !incomeUpgradeData) return;
+  _currentIncomeUpgrade = upgradeManager->GetUpgradeData(incomeUpgradeData->upgradeName);
+}
+
 float ScoreManager::IncomeUpgradeValue() const {
-  // The income upgrade of the shop raises this once the shop exists; without it there is none.
-  return 0.0f;
+  return _currentIncomeUpgrade ? _currentIncomeUpgrade->GetTotalRealValue() : 0.0f;
 }
 
 void ScoreManager::IncreaseScore(float amount, bool canAffectedUpgrade) {

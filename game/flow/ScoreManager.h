@@ -9,6 +9,7 @@
 #include "game/core/ManagerBase.h"
 #include "game/core/ManagerEvent.h"
 #include "game/flow/SaveRecords.h"
+#include "game/progression/UpgradeData.h"
 
 namespace TolvekCore::Managers {
 
@@ -16,11 +17,14 @@ class ScoreManager : public ManagerBase {
  public:
   engine::AssetRef<EventSystemHandler::FloatVariable> gameScore;
   engine::AssetRef<EventSystemHandler::FloatVariable> levelScore;
+  // Names the income upgrade; the live upgrade of that name is taken from the upgrade manager.
+  engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> incomeUpgradeData;
 
   template <typename Visitor>
   void Fields(Visitor& v) {
     v("gameScore", gameScore);
     v("levelScore", levelScore);
+    v("incomeUpgradeData", incomeUpgradeData);
   }
 
   ManagerEvent<> OnScoreIncreased{"OnScoreIncreased"};
@@ -33,6 +37,8 @@ class ScoreManager : public ManagerBase {
 
   void Construct() override;
   void StartInitialization() override;
+  // Takes the live income upgrade from the upgrade manager.
+  void EndInitialization() override;
 
   void SetScore(float value) { gameScore->SetValue(value); }
   void SetLevelScore(float value) { levelScore->SetValue(value); }
@@ -48,6 +54,7 @@ class ScoreManager : public ManagerBase {
   float IncomeUpgradeValue() const;
 
   std::shared_ptr<CoreSaveData> _coreSaveData;
+  engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> _currentIncomeUpgrade;
 };
 
 }  // namespace TolvekCore::Managers

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/assets/SceneFile.h"
-#include "game/flow/GameScene.h"
 
 namespace TolvekGame {
 

@@ -10,6 +10,7 @@ namespace TolvekGame {
 
 inline constexpr const char* kLogoSceneName = "LogoScene";
 inline constexpr const char* kLoadingSceneName = "LoadingScene";
+inline constexpr const char* kGameSceneName = "GameScene";
 inline constexpr const char* kManagerContainerPath = "managers/ManagerContainer.json";
 
 // The scene that follows `sceneName` in the build order (the game scene ends it).

@@ -1,19 +1,29 @@
 #pragma once
 // The road's cross-section as a data asset: samples of CartesianFormula across the road, and the
-// same samples pushed out along the curve's normal (where the runner's feet go).
+// same samples pushed out along the curve's normal (where the runner's feet go). Authored as
+// {"type": "CartesianGetter", "resolution": 100, ...}.
+#include "engine/assets/DataAsset.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace TolvekGame::Utility {
 
-class CartesianGetter {
+class CartesianGetter : public engine::DataAsset {
  public:
-  // Authored.
   int resolution = 100;
   float divisionFactor = 20.0f;
   float multiplierFactor = 1.5f;
   float offsetY = 0.0f;
   float betweenOffset = 0.1f;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("resolution", resolution);
+    v("divisionFactor", divisionFactor);
+    v("multiplierFactor", multiplierFactor);
+    v("offsetY", offsetY);
+    v("betweenOffset", betweenOffset);
+  }
 
   int Resolution() const { return resolution; }
   float DivisionFactor() const { return divisionFactor; }

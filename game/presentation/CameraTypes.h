@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector3.h"
 
 namespace TolvekCore::Managers {

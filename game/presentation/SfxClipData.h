@@ -1,6 +1,6 @@
 #pragma once
 // One playable effect: a clip, how it is played, and the vibration that goes with it.
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/audio/AudioClipField.h"
 #include "engine/haptics/HapticPreset.h"
 

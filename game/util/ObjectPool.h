@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -39,6 +40,10 @@ class ObjectPool final : public IPool<T> {
         _pushObject(std::move(pushObject)) {
     Spawn(numToSpawn);
   }
+  // Instances of a template whose root carries the T.
+  ObjectPool(engine::TemplateRef<T> pooledObject, int numToSpawn,
+             engine::GameObject* parent = nullptr)
+      : ObjectPool(FromTemplate(std::move(pooledObject)), nullptr, nullptr, numToSpawn, parent) {}
   // Instances hold a return action bound to this pool, so the pool stays where it is.
   ObjectPool(const ObjectPool&) = delete;
   ObjectPool& operator=(const ObjectPool&) = delete;
@@ -109,6 +114,12 @@ class ObjectPool final : public IPool<T> {
   }
 
  private:
+  static Spawner FromTemplate(engine::TemplateRef<T> pooledObject) {
+    return [pooledObject = std::move(pooledObject)](engine::Transform* parent) {
+      return pooledObject.Instantiate(parent);
+    };
+  }
+
   static engine::GameObject* SceneObjectOf(T* instance) {
     return instance ? &instance->GetGameObject() : nullptr;
   }

@@ -2,7 +2,7 @@
 // The weapon values an upgrade door or a shop purchase can change.
 #include <cstdint>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
 

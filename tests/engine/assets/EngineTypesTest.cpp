@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/authoring/EngineTypes.h"
 #include "engine/assets/ObjectCopy.h"
 #include "engine/assets/ObjectDump.h"
 #include "engine/assets/Template.h"
@@ -27,8 +27,8 @@ const char* kGate = R"({"name": "Gate", "components": [
 class EngineTypesTest : public ::testing::Test {
  protected:
   EngineTypesTest() {
-    engine::RegisterEngineComponentTypes();
-    engine::RegisterEngineComponentTypes();  // a second call changes nothing
+    engine::RegisterEngineTypes();
+    engine::RegisterEngineTypes();  // a second call changes nothing
   }
 
   GameObject* Build(const std::string& text, std::string* error = nullptr) {
@@ -63,7 +63,7 @@ TEST_F(EngineTypesTest, ATriggerBodyLoadsOnItsNamedLayerAndDumpsBack) {
 
   // Physics sees the authored collider: attached to the body, found through the Road layer only.
   EXPECT_EQ(box->AttachedRigidBody(), body);
-  auto& physics = engine::PhysicsWorld::Of(world);
+  auto& physics = engine::PhysicsWorld::GetOrAdd(world);
   std::vector<engine::Collider*> found;
   physics.OverlapSphere({0.0f, 0.5f, 4.5f}, 0.1f, found, engine::PhysicsLayers::GetMask({"Road"}));
   EXPECT_EQ(found, std::vector<engine::Collider*>{box});

@@ -69,7 +69,7 @@ class PhysicsTest : public ::testing::Test {
   void Move(engine::Component& c, Vector3 position) { c.GetTransform().SetPosition(position); }
 
   engine::World world;
-  engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(world);
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::GetOrAdd(world);
   std::vector<std::string> log;
 };
 

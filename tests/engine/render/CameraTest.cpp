@@ -142,5 +142,109 @@ TEST_F(CameraTest, StateDrivenRigBlendsToTheCameraOfTheAnimatorState) {
   ExpectNear(camera->GetTransform().Position(), spots[0]);
 }
 
+// A rig with two children: "Near" without targets of its own, "Far" with its own follow.
+struct Rig {
+  Rig(World& world) {
+    GameObject* o = world.CreateObject("Rig");
+    animator = o->AddComponent<Animator>();
+    animator->AddState("Near");
+    animator->AddState("Far");
+    rig = o->AddComponent<StateDrivenCamera>();
+    rig->animatedTarget = animator;
+    rig->defaultBlendTime = 0.0f;
+    nearChild = world.CreateObject("Near", &o->GetTransform())->AddComponent<VirtualCamera>();
+    nearChild->followOffset = {0, 2, -4};
+    farChild = world.CreateObject("Far", &o->GetTransform())->AddComponent<VirtualCamera>();
+    farChild->followOffset = {0, 8, -16};
+    rig->instructions = {{"Near", nearChild}, {"Far", farChild}};
+  }
+  Animator* animator;
+  StateDrivenCamera* rig;
+  VirtualCamera* nearChild;
+  VirtualCamera* farChild;
+};
+
+TEST_F(CameraTest, TheRigsNoiseAddsToTheLiveChildsAndItsTargetsServeChildrenWithout) {
+  auto* brain = camera->GetGameObject().AddComponent<CameraBrain>();
+  Rig r(world);
+  GameObject* first = Target(world, {0, 0, 10});
+  GameObject* second = Target(world, {5, 0, 40});
+  GameObject* own = Target(world, {-3, 0, 0});
+  r.rig->SetFollow(&first->GetTransform());
+  r.farChild->SetFollow(&own->GetTransform());
+  r.rig->noiseAmplitude = 2.0f;
+  r.nearChild->noiseAmplitude = 0.5f;
+  world.RunFrame(kFrame);
+  EXPECT_FLOAT_EQ(brain->CurrentPose().noiseAmplitude, 2.5f);
+  ExpectNear(brain->CurrentPose().position, {0, 2, 6});
+
+  // The rig's target is looked up every frame: the child without its own follows the new one.
+  r.rig->SetFollow(&second->GetTransform());
+  world.RunFrame(kFrame);
+  ExpectNear(brain->CurrentPose().position, {5, 2, 36});
+  EXPECT_FALSE(r.nearChild->follow);  // the child's own field is left as authored
+
+  // A child with its own target keeps it; a still child adds nothing to the rig's noise.
+  r.animator->Play("Far");
+  world.RunFrame(kFrame);
+  ExpectNear(brain->CurrentPose().position, {-3, 8, -16});
+  EXPECT_FLOAT_EQ(brain->CurrentPose().noiseAmplitude, 2.0f);
+}
+
+TEST_F(CameraTest, FollowDampingConvergesPerAxisAtAnyFrameRate) {
+  camera->GetGameObject().AddComponent<CameraBrain>();
+  GameObject* target = Target(world, {0, 0, 0});
+  auto* v = world.CreateObject("V")->AddComponent<VirtualCamera>();
+  v->SetFollow(&target->GetTransform());
+  v->followOffset = {0, 0, 0};
+  v->damping = {0.5f, 0.0f, 1.0f};
+  world.RunFrame(kFrame);
+  ExpectNear(v->GetTransform().Position(), {0, 0, 0});  // the first pose is not damped
+
+  target->GetTransform().SetPosition({10, 10, 10});
+  float lastX = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    world.RunFrame(kFrame);
+    Vector3 p = v->GetTransform().Position();
+    EXPECT_FLOAT_EQ(p.y, 10.0f);  // undamped axis
+    EXPECT_GT(p.x, lastX);        // closing in, never overshooting
+    EXPECT_LT(p.x, 10.0f);
+    lastX = p.x;
+  }
+  // After each axis's damping time 1 % of the gap is left.
+  EXPECT_NEAR(v->GetTransform().Position().x, 9.9f, 0.01f);
+  for (int i = 0; i < 30; ++i) world.RunFrame(kFrame);
+  EXPECT_NEAR(v->GetTransform().Position().z, 9.9f, 0.01f);
+
+  // The same second in four long frames lands in the same place.
+  World other;
+  GameObject* t2 = Target(other, {0, 0, 0});
+  auto* v2 = other.CreateObject("V")->AddComponent<VirtualCamera>();
+  v2->SetFollow(&t2->GetTransform());
+  v2->followOffset = {0, 0, 0};
+  v2->damping = {0.5f, 0.0f, 1.0f};
+  v2->UpdatePose(0.25f);
+  t2->GetTransform().SetPosition({10, 10, 10});
+  for (int i = 0; i < 4; ++i) v2->UpdatePose(0.25f);
+  EXPECT_NEAR(v2->GetTransform().Position().z, 9.9f, 0.01f);
+
+  // A forced position is not damped.
+  v->ForceCameraPosition({-20, 0, 0}, Quaternion::Identity());
+  world.RunFrame(kFrame);
+  ExpectNear(v->GetTransform().Position(), {-20, 0, 0}, 1e-3f);
+}
+
+TEST_F(CameraTest, AnOrthographicCameraMapsPointsWithoutPerspective) {
+  camera->orthographic = true;
+  camera->orthographicSize = 10.0f;  // 20 high; the 1:2 screen makes it 10 wide
+  for (float depth : {2.0f, 50.0f}) {
+    ExpectNear(camera->WorldToScreenPoint({5, 10, depth}), {1000, 0, depth}, 0.05f);
+    ExpectNear(camera->ScreenToWorldPoint({250, 1500, depth}), {-2.5f, -5, depth}, 1e-3f);
+  }
+  Ray ray = camera->ScreenPointToRay({250, 1500});
+  ExpectNear(ray.direction, {0, 0, 1});
+  ExpectNear(ray.origin, {-2.5f, -5, camera->nearClipPlane});
+}
+
 }  // namespace
 }  // namespace engine

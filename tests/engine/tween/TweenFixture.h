@@ -25,7 +25,7 @@ class TweenTest : public ::testing::Test {
   }
 
   World world;
-  TweenSystem& tweens = TweenSystem::Install(world);
+  TweenSystem& tweens = TweenSystem::GetOrAdd(world);
   std::vector<std::string> log;
 };
 

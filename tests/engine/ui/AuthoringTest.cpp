@@ -59,8 +59,8 @@ class AuthoredScreen : public testing::Test {
  protected:
   AuthoredScreen() {
     // The game and the tests may both register; the second call must change nothing.
-    RegisterAuthoredTypes();
-    RegisterAuthoredTypes();
+    RegisterUITypes();
+    RegisterUITypes();
   }
 
   GameObject* Build(const std::string& text, std::string* error = nullptr) {

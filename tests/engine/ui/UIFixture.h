@@ -28,7 +28,7 @@ class UIWorld {
     canvas = canvasObject->AddComponent<engine::ui::Canvas>();
   }
 
-  engine::ui::UISystem& UI() { return engine::ui::UISystem::Ensure(world); }
+  engine::ui::UISystem& UI() { return engine::ui::UISystem::GetOrAdd(world); }
 
   // A plain image placed by one anchor point, under `parent` (the canvas unless given).
   engine::ui::Image* AddImage(const std::string& name, engine::Vector2 anchor,

@@ -280,3 +280,46 @@ TEST_F(Simulator, TheLevelStartIsReportedBeforeTheLevelAwakeMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string InputLevel(const std::string& name) {
+  return std::string(SWERVESHOT_TESTS_DIR) + "/game/input/levels/" + name;
+}
+
+TEST_F(Simulator, ARecordedDragSteersTheRunnerTheSameWayOnEveryRun) {
+  // The first press starts the level; the drag moves 200 pixels right: 2 units on the road.
+  std::string script = "{\"frame\": 10, \"type\": \"down\", \"x\": 540, \"y\": 1500}\n";
+  for (int frame = 11; frame <= 30; ++frame) {
+    script += "{\"frame\": " + std::to_string(frame) +
+              ", \"type\": \"move\", \"x\": " + std::to_string(540 + 10 * (frame - 10)) +
+              ", \"y\": 1500}\n";
+  }
+  script += "{\"frame\": 40, \"type\": \"up\", \"x\": 740, \"y\": 1500}\n";
+  const std::string path = WriteScript(script);
+  const std::string options =
+      "--level-file " + InputLevel("StraightRoad.json") + " --frames 130 --input " + path;
+  SimRun first = Sim(options);
+  std::filesystem::remove_all(folder.File("data"));
+  SimRun second = Sim(options);
+  ASSERT_EQ(first.exitCode, 0);
+  const json& player = first.summary["player"];
+  EXPECT_NEAR(player["model"][0].get<double>(), 1.96, 1e-5);     // sample 78 of 100 across +-3.5
+  EXPECT_NEAR(player["position"][2].get<double>(), 20.0, 0.25);  // 2 s at speed 10
+  EXPECT_EQ(first.summary, second.summary);
+  EXPECT_EQ(first.trace, second.trace);
+}
+
+TEST_F(Simulator, ARoadGapFailsTheLevelOnce) {
+  SimRun run = Sim("--level-file " + InputLevel("GapRoad.json") + " --tap --until fail");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.summary["outcome"], "fail");
+  EXPECT_EQ(run.summary["levelsEnded"], 1);
+  EXPECT_EQ(run.summary["state"], "Finished");
+  EXPECT_LT(run.summary["player"]["position"][1].get<double>(), -0.9);
+  int fails = 0;
+  for (const json& line : run.Of("event")) fails += line["name"] == "OnLevelFailStarted";
+  EXPECT_EQ(fails, 1);
+}
+
+}  // namespace

@@ -7,9 +7,9 @@
 #include "game/analytics/PublisherEventManager.h"
 #include "game/analytics/TolvekPlatformSettings.h"
 #include "game/core/Singleton.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/StartupScenes.h"
 #include "tests/game/analytics/StudioFixture.h"
 #include "tests/support/TempFolder.h"
@@ -31,7 +31,7 @@ TEST_F(StudioFixture, TheGameSceneReportsItsLevelsWithThePlayerId) {
           .dump());
 
   engine::AssetLibrary assets{SWERVESHOT_ASSETS_DIR};
-  TolvekGame::RegisterFrameworkAndFlowTypes();
+  TolvekGame::RegisterGameTypes();
   TolvekGame::RegisterSceneFiles(world, assets);
   ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
   ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 1; }));

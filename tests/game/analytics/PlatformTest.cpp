@@ -209,7 +209,7 @@ TEST_F(LevelReportTest, EachStartedLevelClosesWithExactlyOneReport) {
 }
 
 TEST_F(LevelReportTest, WithoutAGameManagerOnlyTheOpenFlagChanges) {
-  manager->SetLevelNumberSource({});  // the game manager's record, and there is none
+  manager->SetLevelNumberSource({});  // no source: no saved level number
   manager->LevelStarted();
   EXPECT_TRUE(manager->IsLevelStarted());
   manager->LevelWinCase();

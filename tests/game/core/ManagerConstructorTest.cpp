@@ -6,7 +6,7 @@
 
 #include "game/core/ManagerBase.h"
 #include "game/core/ManagerConstructor.h"
-#include "game/core/bindings/GameManagerEventBindings.h"
+#include "game/wiring/GameManagerEventBindings.h"
 #include "game/flow/GameManager.h"
 #include "tests/game/support/BootScene.h"
 
@@ -117,8 +117,8 @@ TEST_F(ManagerConstructorBoot, BindingOfAMissingManagerBindsNothing) {
   container->managerEventBindings = {engine::AssetRef<TolvekCore::BaseEventBindings>(
       std::make_shared<TolvekCore::GameManagerEventBindings>())};
   game_testing::BootScene scene(container);
-  // The boot itself needs a game manager and stops at its last step without one.
-  EXPECT_THROW(scene.Boot(), std::logic_error);
+  // Without a game manager the boot completes and nothing raises the initialised event.
+  EXPECT_NO_THROW(scene.Boot());
   EXPECT_EQ(g_calls, (Calls{"A.Construct", "A.StartInitialization", "A.EndInitialization"}));
 }
 

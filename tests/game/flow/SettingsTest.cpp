@@ -4,7 +4,7 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "tests/game/support/FlowScene.h"

@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/StartupScenes.h"
 
@@ -30,7 +30,7 @@ struct StartupScenes : ::testing::Test {
   std::vector<bool> loadingChanges;
   engine::ListenerId listener;
   void SetUp() override {
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     TolvekGame::RegisterSceneFiles(world, assets);
     // The game scene itself is not the subject here.
     world.RegisterScene("GameScene", [](engine::World& w) { w.CreateObject("game"); });

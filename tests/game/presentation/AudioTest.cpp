@@ -4,18 +4,26 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/SynthSounds.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
+#include "game/flow/StartupScenes.h"
 #include "game/presentation/PlayFx.h"
-#include "game/presentation/PresentationTypes.h"
+#include "game/presentation/StateDrivenCameraManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/presentation/PresentationScene.h"
+#include "tests/game/support/TempFolder.h"
 
 using engine::SynthSound;
 using game_testing::Audio;
 using game_testing::Clip;
 using TolvekCore::Audio::PlayFx;
 using SfxType = TolvekCore::Audio::SfxClipData::SfxType;
+using TolvekCore::Managers::StateDrivenCameraManager;
+using TolvekCore::Managers::TolvekCameraState;
 
 namespace {
 
@@ -141,13 +149,32 @@ TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheMa
   EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
 }
 
-TEST(AudioAssets, TheGamesManagerTemplateAndEveryEffectLoad) {
-  TolvekGame::RegisterPresentationTypes();
+TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
+  game_testing::TempFolder data;
+  engine::DataFolder::SetPath(data.Path());
+  engine::World world;
   engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
-  std::string error;
-  ASSERT_NE(assets.LoadTemplate("managers/AudioManager.json", &error), nullptr) << error;
-  ASSERT_NE(assets.LoadTemplate("managers/HapticManager.json", &error), nullptr) << error;
-  for (const char* name : {"CriticalHit", "Shake", "BasicHit", "Music", "Jump", "Shoot"}) {
+  TolvekGame::RegisterGameTypes();
+  TolvekGame::RegisterSceneFiles(world, assets);
+  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
+  world.GetInput().BeginFrame({});
+  world.RunFrame(1.0f / 60.0f);
+
+  EXPECT_TRUE(Audio().soundTrackAudioSource->IsPlaying());
+  EXPECT_EQ(Audio().soundTrackAudioSource->Clip()->Name(), "Music");
+  EXPECT_NE(Audio().CriticalHitSfx(), nullptr);
+  EXPECT_NE(game_testing::HapticsManager().hapticClipDict.Find(engine::HapticPreset::SoftImpact),
+            nullptr);
+  auto* cameras = TolvekCore::Helpers::Singleton::Get<StateDrivenCameraManager>();
+  ASSERT_NE(cameras, nullptr);
+  EXPECT_EQ(cameras->VirtualCameraList().size(), 9u);
+  EXPECT_EQ(cameras->CurrentState, TolvekCameraState::Preparing);
+  ASSERT_NE(cameras->MainCamera(), nullptr);
+  EXPECT_NE(cameras->MainCamera()->GetGameObject().GetComponent<engine::CameraBrain>(), nullptr);
+  EXPECT_EQ(cameras->StateDriven()->LiveChild(), cameras->VirtualCameraList()[0]);
+
+  for (const char* name : {"BasicHit", "Jump", "Shoot", "Explosion", "UIClick", "Evolve"}) {
+    std::string error;
     auto sfx =
         assets.Load<TolvekCore::Audio::SfxData>(std::string("sfx/") + name + ".json", &error);
     ASSERT_TRUE(sfx) << error;

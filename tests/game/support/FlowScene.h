@@ -4,7 +4,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameScene.h"
+#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"

@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/time/Random.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 
 namespace TolvekGame::InGame {
 namespace {
@@ -151,7 +151,7 @@ TEST_F(GunSettingsTest, BounceBagGivesEveryAngleBeforeARepeat) {
 }
 
 TEST(GunSettingsAssetTest, ShippedAssetLoadsAndCopiesStayApart) {
-  RegisterFrameworkAndFlowTypes();
+  RegisterGameTypes();
   engine::AssetLibrary library(SWERVESHOT_ASSETS_DIR);
   std::string error;
   engine::AssetRef<GunSettings> authored =

@@ -1,0 +1,69 @@
+#pragma once
+// Field kinds for what renderers draw with.
+//
+// A mesh is authored by name with its parameters, {"primitive": "Box", "size": [1, 2, 1]} or
+// {"builder": "TapeRoll", "radius": 0.5}; the same text always gives the same shared mesh, so
+// renderers authored alike batch together. A mesh built in code has no authored form and is
+// written as null. A material is the path of a shared material data asset.
+#include <memory>
+#include <string>
+
+#include "engine/assets/DataAsset.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Builds a mesh from its authored object; throws FieldError for a bad parameter.
+using MeshRecipe = std::shared_ptr<Mesh> (*)(const Json& spec, FieldContext& context);
+
+// Makes `name` a mesh that "primitive" or "builder" can name; false when the name is taken.
+bool RegisterMeshShape(std::string name, MeshRecipe recipe);
+
+// The shared mesh for an authored object (built on first use); throws FieldError.
+std::shared_ptr<const Mesh> MeshFromSpec(const Json& spec, FieldContext& context);
+
+// Reads a recipe's parameters from the authored object into a record with Fields, rejecting keys
+// that name no parameter.
+template <typename Params>
+Params ReadMeshParams(const Json& spec, FieldContext& context) {
+  Params params;
+  FieldReader reader(spec, context);
+  params.Fields(reader);
+  reader.Finish({"primitive", "builder"});
+  return params;
+}
+
+namespace detail {
+// The authored object a mesh was made from, or null for a mesh built in code.
+Json MeshSpecOf(const Mesh* mesh);
+// Throws unless `value` lies in [min, max].
+void CheckRange(std::string_view field, float value, float min, float max);
+}  // namespace detail
+
+template <>
+struct FieldKind<std::shared_ptr<const Mesh>> {
+  static void Read(const Json& json, std::shared_ptr<const Mesh>& value, FieldContext& context) {
+    value = json.is_null() ? nullptr : MeshFromSpec(json, context);
+  }
+  static Json Write(const std::shared_ptr<const Mesh>& value, FieldContext&) {
+    return detail::MeshSpecOf(value.get());
+  }
+};
+
+template <>
+struct FieldKind<std::shared_ptr<Material>> {
+  static void Read(const Json& json, std::shared_ptr<Material>& value, FieldContext& context) {
+    std::shared_ptr<DataAsset> asset = detail::LoadAssetForField(json, context);
+    value = std::dynamic_pointer_cast<Material>(asset);
+    if (asset && !value)
+      detail::ThrowFieldError("asset '" + json.get<std::string>() + "' is not a Material");
+  }
+  static Json Write(const std::shared_ptr<Material>& value, FieldContext&) {
+    if (!value || value->AssetPath().empty()) return nullptr;
+    return value->AssetPath();
+  }
+};
+
+}  // namespace engine

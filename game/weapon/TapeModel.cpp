@@ -1,0 +1,84 @@
+#include "game/weapon/TapeModel.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/weapon/TapeBullet.h"
+#include "game/weapon/TapePinDetector.h"
+
+namespace TolvekGame::InGame {
+
+void TapeTrailBase::ScaleSmall() {
+  _smallTween.Kill();
+  engine::GameObject* trail = &GetGameObject();
+  _smallTween = engine::Tweens()
+                    .To(0.0f, 1.0f, 3.0f, [](float) {})
+                    .SetDelay(5.0f)
+                    .SetTarget(this)
+                    .OnComplete([trail] { trail->GetWorld().Destroy(trail); });
+}
+
+void TapeTrailBase::OnDisable() {
+  _smallTween.Complete();
+}
+
+const TapeColorData* TapeModel::ColorData() const {
+  return tapeColorCatalog ? tapeColorCatalog->GetTapeColorData(_startValue) : nullptr;
+}
+
+void TapeModel::Build(const TapeBullet& roll) {
+  _startValue = roll.StartLevel;
+  const TapeColorData* colors = ColorData();
+  if (!colors) return;
+  if (auto* ribbon = ribbonRenderer.Get()) ribbon->GetMaterial().color = colors->RibbonMaterial();
+  if (auto* body = skinnedRenderer.Get()) body->GetMaterial().color = colors->TapeMaterial();
+}
+
+void TapeModel::SpawnTrailRend(int rendPriority) {
+  engine::GameObject* root = trailSpawnRoot.Get();
+  if (!tapeTrailPrefab || !root) return;
+  TapeTrailBase* trail = tapeTrailPrefab.Instantiate(&root->GetTransform());
+  if (!trail) return;
+  _tapeTrailBase = trail;
+  _trailRenderer = trail->TrailRend();
+  engine::Transform& t = trail->GetTransform();
+  t.SetLocalPositionAndRotation(engine::Vector3::Zero(), engine::Quaternion::Identity());
+  t.SetLocalScale(engine::Vector3::One());
+  _trailPriority = rendPriority;
+  engine::TrailRenderer* renderer = _trailRenderer.Get();
+  const TapeColorData* colors = ColorData();
+  if (renderer && colors) {
+    // The trail material tinted with the target colour.
+    const engine::Color tint = colors->TargetColor();
+    const engine::Color base = colors->TrailRendererMaterial();
+    renderer->startColor = {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+    renderer->endColor = {renderer->startColor.r, renderer->startColor.g, renderer->startColor.b,
+                          0.0f};
+  }
+}
+
+void TapeModel::StartRotate() {
+  if (auto* r = rotator.Get()) r->Init();
+}
+
+void TapeModel::StartShake() {
+  if (auto* r = animationRotator.Get()) r->Init();
+}
+
+engine::Color TapeModel::TapeMaterial() const {
+  const TapeColorData* colors = ColorData();
+  return colors ? colors->TapeMaterial() : engine::Color::White();
+}
+
+engine::Color TapeModel::TapeLineMaterial() const {
+  const TapeColorData* colors = ColorData();
+  return colors ? colors->LineRendererMaterial() : engine::Color::White();
+}
+
+void PinBase::OnTriggerEnter(engine::Collider& other) {
+  auto* detector = other.GetGameObject().GetComponent<TapePinDetector>();
+  if (!detector || !detector->IsActive) return;
+  if (TapeBullet* roll = detector->tapeBullet.Get()) roll->IncreaseBulletLevel(1);
+}
+
+}  // namespace TolvekGame::InGame

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "game/core/messages/ExperienceMessages.h"
+#include "game/progression/ExpBar.h"
+#include "game/progression/ExpContainer.h"
+#include "tests/game/progression/ShopScene.h"
+
+namespace {
+
+using game_testing::MakeUpgrade;
+using game_testing::ShopFolder;
+using game_testing::ShopScene;
+using game_testing::UpgradeData;
+using ReactiveSystem::ReactiveMessageHelper;
+using TolvekGame::InGame::ExperienceSystem::ExpBar;
+using TolvekGame::InGame::ExperienceSystem::ExpContainer;
+using TolvekGame::InGame::ExperienceSystem::ExpData;
+using TolvekGame::InGame::ExperienceSystem::TotalExpChangedREvent;
+using TolvekGame::InGame::ExperienceSystem::UpgradeExpREvent;
+
+// Steps 0, 100, 250, 500 giving weapon levels 1 to 4.
+std::shared_ptr<ExpContainer> Steps() {
+  auto container = std::make_shared<ExpContainer>();
+  container->expDataList = {{0, 1}, {100, 2}, {250, 3}, {500, 4}};
+  return container;
+}
+
+ExpContainer Initialized(float total) {
+  ExpContainer container = *Steps();
+  container.Initialize();
+  container.CheckAndUpdateList(total);
+  return container;
+}
+
+TEST(ExpContainer, TotalInsideTheAuthoredSteps) {
+  const ExpContainer steps = Initialized(120);
+  EXPECT_EQ(steps.GetCurrentLevel(120), 2);
+  EXPECT_EQ(steps.GetMinMax(120), std::make_pair(100.0f, 250.0f));
+  EXPECT_NEAR(steps.GetPercent(120), 0.1333f, 1e-4f);
+  EXPECT_EQ(steps.GetCurrentExpData(120)->targetExp, 100.0f);
+  EXPECT_EQ(steps.GetNextExpData(120)->targetExp, 250.0f);
+  EXPECT_EQ(steps.CurrentList().size(), 4u);
+}
+
+TEST(ExpContainer, RepeatedRoundsShiftTheStepsAndKeepTheTopLevel) {
+  const ExpContainer steps = Initialized(500);
+  ASSERT_EQ(steps.CurrentList().size(), 8u);
+  EXPECT_EQ(steps.CurrentList()[5].targetExp, 600.0f);
+  EXPECT_EQ(steps.CurrentList()[7].targetExp, 1000.0f);
+  EXPECT_EQ(steps.GetCurrentLevel(500), 5);  // the authored 500 and the repeated one
+  EXPECT_EQ(steps.GetMinMax(500), std::make_pair(500.0f, 600.0f));
+  // Past the authored top the weapon level never falls back.
+  const ExpContainer beyond = Initialized(600);
+  EXPECT_EQ(beyond.GetCurrentExpData(600)->level, 4);
+}
+
+TEST(ExpContainer, ATotalBeyondSeveralRoundsStillHasANextStep) {
+  const ExpContainer steps = Initialized(1200);
+  EXPECT_EQ(steps.GetMinMax(1200), std::make_pair(1100.0f, 1250.0f));
+  ASSERT_TRUE(steps.GetNextExpData(1200));
+  EXPECT_EQ(steps.GetCurrentExpData(1200)->level, 4);
+}
+
+TEST(ExpContainer, DegenerateTablesNeitherLoopNorCrash) {
+  ExpContainer only;
+  only.expDataList = {{0, 1}};  // spans nothing: no round can lie above the total
+  only.Initialize();
+  only.CheckAndUpdateList(50);
+  EXPECT_EQ(only.CurrentList().size(), 1u);
+  EXPECT_EQ(only.CalculateLocalMaxExp(50), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(only.GetPercent(50), 0.0f);
+  EXPECT_FALSE(only.GetNextExpData(50));
+
+  ExpContainer empty;
+  empty.Initialize();
+  empty.CheckAndUpdateList(10);
+  EXPECT_EQ(empty.GetCurrentLevel(10), 0);
+  EXPECT_FALSE(empty.GetCurrentExpData(10));
+
+  ExpContainer huge = *Steps();  // a total past float precision of the rounds
+  huge.Initialize();
+  huge.CheckAndUpdateList(std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(huge.CurrentList().empty());
+}
+
+class ExpBarScene {
+ public:
+  explicit ExpBarScene(int experienceLevel = 0) : scene(folder, {Experience()}) {
+    scene.Boot();
+    auto experience = ShopScene::Upgrades().GetUpgradeData("Experience");
+    for (int i = 0; i < experienceLevel; ++i) experience->Upgrade(false);
+    changed = ReactiveMessageHelper::OnEvent<TotalExpChangedREvent>().Subscribe(
+        [this](const TotalExpChangedREvent& e) { totals.push_back(e.TotalExp); });
+    announced = ReactiveMessageHelper::OnEvent<UpgradeExpREvent>().Subscribe(
+        [this](const UpgradeExpREvent&) { ++announcements; });
+    engine::World::ConstructionScope construction(scene.world);
+    bar = scene.world.CreateObject("ExpBar")->AddComponent<ExpBar>();
+    bar->containerBp = engine::AssetRef<ExpContainer>(Steps());
+    bar->expUpgradeData = Experience();
+  }
+  ~ExpBarScene() {
+    changed.Dispose();
+    announced.Dispose();
+  }
+
+  // Each level of it grants 100 permanent experience.
+  static engine::AssetRef<UpgradeData> Experience() {
+    auto data = MakeUpgrade("Experience", 20);
+    data->levelToRealValueDict.Set(0, 100);
+    return data;
+  }
+
+  ShopFolder folder;
+  ShopScene scene;
+  ExpBar* bar = nullptr;
+  std::vector<float> totals;
+  int announcements = 0;
+  ReactiveSystem::Subscription changed;
+  ReactiveSystem::Subscription announced;
+};
+
+TEST(ExpBar, StepIsAnnouncedWhenTheDisplayedFillReachesTheThreshold) {
+  ExpBarScene s;
+  s.scene.RunFrames(1);
+  ASSERT_FALSE(s.totals.empty());  // announced before the first tick
+  EXPECT_EQ(s.totals.front(), 0.0f);
+  s.bar->IncreaseExp(98);  // a fill of 0.98: below the threshold
+  s.scene.RunFrames(120);
+  const int before = s.announcements;
+  EXPECT_EQ(s.bar->CurrentLevel(), 1);
+  s.bar->IncreaseExp(3);  // 101: past the step at 100
+  int frames = 0;
+  float blendedBefore = s.bar->BlendedExp();
+  while (s.announcements == before && frames < 600) {
+    blendedBefore = s.bar->BlendedExp();
+    s.scene.RunFrames(1);
+    ++frames;
+  }
+  ASSERT_GT(s.announcements, before);
+  EXPECT_EQ(before, 0);
+  EXPECT_LT(blendedBefore, 98.888f);
+  EXPECT_GE(s.bar->BlendedExp(), 98.888f);
+  EXPECT_EQ(s.bar->CurrentLevel(), 2);
+  EXPECT_EQ(s.bar->CurrentMinMax(), std::make_pair(100.0f, 250.0f));
+  EXPECT_EQ(s.bar->CurrentStepLevel(), 2);
+}
+
+TEST(ExpBar, PermanentExperienceCountsFromBootAndGrowsWithTheUpgrade) {
+  ExpBarScene s(12);  // 1200 permanent experience: more than two rounds beyond the authored top
+  EXPECT_EQ(s.bar->PermanentExp(), 1200.0f);
+  EXPECT_EQ(s.bar->TotalExp(), 1200.0f);
+  ASSERT_TRUE(s.bar->NextExpData());
+  EXPECT_EQ(s.bar->CurrentStepLevel(), 4);
+  s.scene.RunFrames(1);
+  ShopScene::Upgrades().GetUpgradeData("Experience")->Upgrade(false);
+  EXPECT_EQ(s.bar->TotalExp(), 1300.0f);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// The game scene of the progression tests: the flow's managers plus the upgrade manager over
+// upgrades built in code, the partial counters in a store of the test's own data folder.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/SaveRecord.h"
+#include "game/core/Singleton.h"
+#include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeData.h"
+#include "game/progression/UpgradeManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
+#include "tests/game/support/BootScene.h"
+
+namespace game_testing {
+
+using TolvekGame::InGame::UpgradeSystem::UpgradeData;
+using TolvekGame::InGame::UpgradeSystem::UpgradeManager;
+
+// An upgrade: begin cost 100, 50 more per level owned, value 1 per level.
+inline engine::AssetRef<UpgradeData> MakeUpgrade(const std::string& name, int maxLevel,
+                                                 bool isPartial = false) {
+  auto data = std::make_shared<UpgradeData>();
+  data->upgradeName = name;
+  data->maxLevel = maxLevel;
+  data->beginCost = 100;
+  data->levelToCostValueDict.TryAdd(0, 50);
+  data->levelToRealValueDict.TryAdd(0, 1);
+  data->isPartial = isPartial;
+  return engine::AssetRef<UpgradeData>(data);
+}
+
+// A data folder that outlives the scenes booted in it (a restart boots a second one), apart from
+// the folder each scene makes for itself.
+class ShopFolder {
+ public:
+  ShopFolder() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    _path = std::filesystem::temp_directory_path() /
+            (std::string("swerveshot-shop-") + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
+    store.emplace(File("preferences.json"));
+  }
+  ~ShopFolder() { std::filesystem::remove_all(_path); }
+  ShopFolder(const ShopFolder&) = delete;
+  ShopFolder& operator=(const ShopFolder&) = delete;
+
+  std::string Path() const { return _path.string(); }
+  std::string File(const std::string& name) const { return (_path / name).string(); }
+
+ private:
+  std::filesystem::path _path;
+
+ public:
+  std::optional<engine::PreferenceStore> store;
+};
+
+class ShopScene : public BootScene {
+ public:
+  ShopScene(ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
+            engine::AssetRef<UpgradeData> income = {})
+      : BootScene(Container(folder, std::move(upgrades), std::move(income))) {
+    TolvekGame::RegisterGameTypes();
+    engine::DataFolder::SetPath(folder.Path());
+  }
+
+  static UpgradeManager& Upgrades() {
+    return *TolvekCore::Helpers::Singleton::Get<UpgradeManager>();
+  }
+  static TolvekCore::Managers::ScoreManager& Score() {
+    return *TolvekCore::Helpers::Singleton::Get<TolvekCore::Managers::ScoreManager>();
+  }
+  static TolvekCore::Managers::UpgradeSaveData SavedUpgrades(const ShopFolder& folder) {
+    TolvekCore::Managers::UpgradeSaveData record;
+    engine::LoadRecord(folder.File("UpgradeSaveFile.tolvek"), record);
+    return record;
+  }
+
+ private:
+  static std::shared_ptr<TolvekCore::Managers::ManagerContainer> Container(
+      ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
+      engine::AssetRef<UpgradeData> income) {
+    TolvekGame::GameSceneSetup setup;
+    setup.levelList.push_back(TolvekGame::PlainLevel("Level0"));
+    setup.upgradeList = std::move(upgrades);
+    setup.incomeUpgradeData = std::move(income);
+    setup.preferences = &*folder.store;
+    return TolvekGame::MakeManagerContainer(setup);
+  }
+};
+
+}  // namespace game_testing
