@@ -8,6 +8,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "game/weapon/GunController.h"
+#include "game/weapon/GunPointsController.h"
+#include "game/weapon/GunSettings.h"
 
 namespace TolvekGame::Player {
 
@@ -17,6 +20,9 @@ class PlayerCostume : public engine::Component {
   engine::Handle<engine::GameObject> rightArm;
   engine::Handle<engine::GameObject> rotationTransform;  // rolls while running
   engine::Handle<engine::GameObject> gyroTransform;
+  engine::Handle<InGame::GunPointsController> gunPointsController;
+  engine::TemplateRef<InGame::GunController> gunControllerBlueprint;
+  engine::AssetRef<InGame::GunSettings> gunSettingsBlueprint;
 
   template <typename Visitor>
   void Fields(Visitor& v) {
@@ -24,15 +30,33 @@ class PlayerCostume : public engine::Component {
     v("rightArm", rightArm);
     v("rotationTransform", rotationTransform);
     v("gyroTransform", gyroTransform);
+    v("gunPointsController", gunPointsController);
+    v("gunControllerBlueprint", gunControllerBlueprint);
+    v("gunSettingsBlueprint", gunSettingsBlueprint);
   }
 
+  using Guns = std::vector<engine::Handle<InGame::GunController>>;
+
+  // Hands the arms and the rolling part over, and builds one gun at each one-gun point; the guns
+  // do not fire until a game state shows them.
   void Initialize();
+  // A gun-count door: the guns are rebuilt for the new count (never fewer than 1), carrying over
+  // the first gun's in-level bonuses, its counters and its magazine's roll levels, and fire at
+  // once.
+  void ReInitWeapons(int gunCount);
+  int CurrentGunCount() const { return _currentGunCount; }
+  const Guns& GunControllers() const { return _gunControllers; }
   void PlayShootAnim() {}
 
   void OnDisable() override;
 
  private:
+  // A gun with its own copy of the settings at `point`; null without a template.
+  InGame::GunController* CreateGun(engine::GameObject& point);
+
   engine::ListenerId _shootListener;
+  Guns _gunControllers;
+  int _currentGunCount = 1;
 };
 
 class PlayerData : public engine::DataAsset {

@@ -1,11 +1,14 @@
 #include "game/input/PlayerManager.h"
 
+#include <cmath>
+
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
 #include "game/flow/Level.h"
 #include "game/presentation/StateDrivenCameraManager.h"
+#include "game/weapon/GunController.h"
 
 namespace TolvekGame::Player {
 
@@ -85,6 +88,7 @@ void PlayerManager::GameStateChanged(GameState state) {
       break;
     case GameState::Paused:
     case GameState::Finished:
+      StopShooting();
       break;
     case GameState::SimulationInGame:
       BlendCameraTo(TolvekCameraState::Special2);
@@ -171,7 +175,9 @@ void PlayerManager::DisableInput() {
     if (controller) controller->DisableInput = true;
   }
   engine::Transform& first = *swerveInputController.front()->TargetTransform();
-  const engine::Vector3 p = GetTransform().Parent()->InverseTransformPoint(first.Position());
+  engine::Transform* parent = GetTransform().Parent();
+  const engine::Vector3 p =
+      parent ? parent->InverseTransformPoint(first.Position()) : first.Position();
   const engine::Quaternion q = first.Rotation();
   for (size_t i = 1; i < swerveInputController.size(); ++i) {
     engine::Transform* target = swerveInputController[i]->TargetTransform();
@@ -220,6 +226,9 @@ void PlayerManager::HideWeapons() {
 
 void PlayerManager::ShowWeapons() {
   if (!isOpenWeapon || !_armInitialized || !_weaponsInitialized) return;
+  for (const auto& holder : _weaponHolders) {
+    if (holder) holder->ShowWeapon();
+  }
   engine::TweenSystem& tweens = engine::Tweens();
   engine::Transform& left = leftArmParent->GetTransform();
   engine::Transform& right = rightArmParent->GetTransform();
@@ -227,6 +236,55 @@ void PlayerManager::ShowWeapons() {
                    showDuration);
   tweens.LocalMove(right, {_armDistance, right.LocalPosition().y, right.LocalPosition().z},
                    showDuration);
+}
+
+void PlayerManager::StopShooting() {
+  for (const auto& holder : _weaponHolders) {
+    if (!holder) continue;
+    holder->StopShooting();
+    if (InGame::GunController* gun = holder->GetGunController()) gun->StopAnimations();
+  }
+}
+
+void PlayerManager::InitializeWeapons(
+    const std::vector<engine::Handle<InGame::GunController>>& guns, bool stopShooting) {
+  for (const auto& holder : _weaponHolders) {
+    if (holder) GetWorld().Destroy(&holder->GetGameObject());
+  }
+  _weaponHolders.clear();
+  if (!isOpenWeapon) return;
+  float xOffset = bulletDefaultXOffset;
+  for (size_t i = 0; i < guns.size(); ++i) {
+    InGame::GunController* gun = guns[i].Get();
+    if (!gun) continue;
+    engine::GameObject* arm = gun->IsLeft() ? leftArmParent.Get() : rightArmParent.Get();
+    if (i % 2 == 0 && i != 0) xOffset += bulletEvenNumberOffset;
+    InGame::WeaponHolder* holder =
+        weaponHolderBlueprint.Instantiate(arm ? &arm->GetTransform() : &GetTransform());
+    if (!holder) continue;
+    holder->PlayerInitialize(*gun, xOffset, gyro);
+    _weaponHolders.push_back(holder);
+  }
+  _weaponsInitialized = true;
+  if (!stopShooting) return;
+  for (const auto& holder : _weaponHolders) holder->DisableFireBullet();
+}
+
+void PlayerManager::UpgradeInGameValues(
+    InGame::Interactable::DoorSystem::UpgradeType targetUpgradeType, float upgradeLevel) {
+  using Type = InGame::Interactable::DoorSystem::UpgradeType;
+  if (targetUpgradeType == Type::GunCount) {
+    if (PlayerCostume* costume = _currentCostume.Get()) {
+      costume->ReInitWeapons(static_cast<int>(std::floor(upgradeLevel)));
+    }
+    return;
+  }
+  for (const auto& holder : _weaponHolders) {
+    InGame::GunController* gun = holder ? holder->GetGunController() : nullptr;
+    if (gun && gun->GunSettings()) {
+      gun->GunSettings()->ApplyTemporaryUpgrade(upgradeLevel, targetUpgradeType);
+    }
+  }
 }
 
 void PlayerManager::KillArmTweens() {

@@ -20,6 +20,8 @@
 #include "game/input/PlayerCostume.h"
 #include "game/input/UnitManager.h"
 #include "game/motion/CartesianGetter.h"
+#include "game/weapon/UpgradeType.h"
+#include "game/weapon/WeaponHolder.h"
 
 namespace TolvekGame::Player {
 
@@ -41,6 +43,9 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
   float rightXPos = 0.15f;
   float hideDuration = 0.15f;
   float showDuration = 0.15f;
+  engine::TemplateRef<InGame::WeaponHolder> weaponHolderBlueprint;
+  float bulletDefaultXOffset = 0.1f;  // bullet x offsets handed to the weapon holders
+  float bulletEvenNumberOffset = 0.25f;
 
   template <typename Visitor>
   void Fields(Visitor& v) {
@@ -58,6 +63,9 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
     v("rightXPos", rightXPos);
     v("hideDuration", hideDuration);
     v("showDuration", showDuration);
+    v("weaponHolderBlueprint", weaponHolderBlueprint);
+    v("bulletDefaultXOffset", bulletDefaultXOffset);
+    v("bulletEvenNumberOffset", bulletEvenNumberOffset);
   }
 
   // The enabled player, or null.
@@ -102,9 +110,23 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
   Utility::CartesianGetter* PendingCartesian() const { return _pendingCartesian.Get(); }
 
   // --- Weapons: the arms ------------------------------------------------------------------------
-  // Hiding is the arm move; the guns keep their state.
+  // Hiding is the arm move; the guns keep their state. Showing also returns every gun to its
+  // default activation and fire permission.
   void HideWeapons();
   void ShowWeapons();
+  // No weapon fires until a state shows them again (pause, finish, a fall).
+  void StopShooting();
+  // A holder for each gun on its arm, the bullet x offset growing by bulletEvenNumberOffset at
+  // every second gun; with stopShooting none of them fires yet.
+  void InitializeWeapons(const std::vector<engine::Handle<InGame::GunController>>& guns,
+                         bool stopShooting);
+  // A door's in-level weapon upgrade: the gun count rebuilds the guns, anything else goes to
+  // every gun's settings.
+  void UpgradeInGameValues(InGame::Interactable::DoorSystem::UpgradeType targetUpgradeType,
+                           float upgradeLevel);
+  const std::vector<engine::Handle<InGame::WeaponHolder>>& WeaponHolders() const {
+    return _weaponHolders;
+  }
   bool ArmsInitialized() const { return _armInitialized; }
   bool WeaponsInitialized() const { return _weaponsInitialized; }
 
@@ -131,6 +153,7 @@ class PlayerManager : public engine::Component, public TolvekCore::Helpers::ITol
   float _armDistance = 0.0f;
   bool _armInitialized = false;
   bool _weaponsInitialized = false;
+  std::vector<engine::Handle<InGame::WeaponHolder>> _weaponHolders;
   engine::Tween _leftArmHide;
   engine::Tween _rightArmHide;
   TolvekCore::Utility::GameStateSubscription _stateSubscription;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
 #include "game/motion/Mathc.h"
 #include "game/progression/NumberText.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kFinestCurvePrecision = 1e-4f;
 constexpr float kDefaultCurvePrecision = 0.01f;
 constexpr float kFlatCurveRange = 1e-5f;
+// Far beyond any count that play reaches, and small enough that adding to it cannot overflow.
+constexpr int kMaxStoredCount = 1000000;
 
 }  // namespace
 
@@ -34,8 +37,12 @@ engine::PreferenceStore& UpgradeData::Preferences() const {
   return _preferences ? *_preferences : engine::Preferences();
 }
 
+int UpgradeData::StoredCount(const engine::PreferenceStore& store, const std::string& key) {
+  return std::clamp(store.GetInt(key), 0, kMaxStoredCount);
+}
+
 int UpgradeData::PartialLevel() const {
-  return std::max(Preferences().GetInt(PartialToggleKey() + "Total"), 0);
+  return StoredCount(Preferences(), PartialToggleKey() + "Total");
 }
 
 float UpgradeData::StepValue(const LevelTable& table, int targetLevel) {
@@ -126,6 +133,7 @@ void UpgradeData::Upgrade(bool isRewarded) {
   if (level >= maxLevel) return;
   ++level;
   if (isRewarded) UpgradeStatic::AddRewardedLevel(upgradeName);
+  if (upgradeSfx) upgradeSfx->PlaySfx();
   SyncCurrentCost();
   OnUpgrade.Invoke(level);
   OnUpgradeRealLevel.Invoke(realLevel);

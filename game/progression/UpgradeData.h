@@ -15,6 +15,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/SerializedDictionary.h"
 #include "engine/core/Event.h"
+#include "game/presentation/SfxData.h"
 
 namespace engine {
 class PreferenceStore;
@@ -41,6 +42,7 @@ class UpgradeData : public engine::DataAsset {
   engine::Curve curve;
   float curvePrecision = 0.01f;
   float realLevel = 0.0f;
+  engine::AssetRef<TolvekCore::Audio::SfxData> upgradeSfx;  // played on each level gained
   bool useList = false;
   std::vector<float> valueList;
   bool isPartial = false;
@@ -62,6 +64,7 @@ class UpgradeData : public engine::DataAsset {
     v("curve", curve);
     v("curvePrecision", curvePrecision);
     v("realLevel", realLevel);
+    v("upgradeSfx", upgradeSfx);
     v("useList", useList);
     v("valueList", valueList);
     v("isPartial", isPartial);
@@ -86,6 +89,9 @@ class UpgradeData : public engine::DataAsset {
   std::string PartialToggleKey() const { return "Partial_Toggle_" + upgradeName; }
   // Toggles paid in all towards partial levels (read from the preference store; never below 0).
   int PartialLevel() const;
+
+  // A counter of the preference store, which is outside input: held to [0, 1000000].
+  static int StoredCount(const engine::PreferenceStore& store, const std::string& key);
 
   // The store the partial counters live in; the process's preference store unless set.
   engine::PreferenceStore& Preferences() const;

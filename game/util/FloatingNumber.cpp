@@ -25,6 +25,7 @@ void FloatingNumber::Awake() {
   if (!_text) _text = GetGameObject().AddComponent<engine::TextMesh>();
   _authoredEnableNumber = enableNumber;
   _authoredEnableLeftText = enableLeftText;
+  _authoredLeftText = leftText;
 }
 
 void FloatingNumber::SetLeftText(std::string text) {
@@ -57,7 +58,7 @@ std::string FloatingNumber::ShownText() const {
 void FloatingNumber::Begin(engine::Vector3 position) {
   _start = position;
   _age = 0.0f;
-  leftText.clear();
+  leftText = _authoredLeftText;
   customLeftColor = false;
   enableNumber = _authoredEnableNumber;
   enableLeftText = _authoredEnableLeftText;

@@ -23,6 +23,7 @@ class FloatingNumber : public engine::Component {
   engine::Color numberColor = engine::Color::White();
   bool enableNumber = true;
   bool enableLeftText = false;
+  std::string leftText;  // shown before the number; a spawn with a text of its own replaces it
 
   template <typename Visitor>
   void Fields(Visitor& v) {
@@ -32,10 +33,10 @@ class FloatingNumber : public engine::Component {
     v("numberColor", numberColor);
     v("enableNumber", enableNumber);
     v("enableLeftText", enableLeftText);
+    v("leftText", leftText);
   }
 
-  // What this spawn shows; set by the spawner before the first frame.
-  std::string leftText;
+  // What this spawn shows besides; set by the spawner before the first frame.
   engine::Color leftTextColor = engine::Color::White();
   bool customLeftColor = false;  // the left text takes leftTextColor, else numberColor
   float number = 0.0f;
@@ -60,6 +61,7 @@ class FloatingNumber : public engine::Component {
   float _age = 0.0f;
   bool _authoredEnableNumber = true;
   bool _authoredEnableLeftText = false;
+  std::string _authoredLeftText;
 };
 
 class FloatingNumberPool {

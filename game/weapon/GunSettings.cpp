@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Random.h"
+#include "game/core/Singleton.h"
+#include "game/progression/UpgradeManager.h"
 
 namespace TolvekGame::InGame {
 
@@ -77,8 +79,34 @@ void GunSettings::ResetTemporaryUpgrades() {
   bulletRangeGunPropertyContainer.ResetTemporaryUpgrades();
 }
 
-// The shop records join here once the upgrade manager is part of the game.
-void GunSettings::UpdatePermanentUpgrades() {}
+void GunSettings::UpdatePermanentUpgrades() {
+  auto* manager = TolvekCore::Helpers::Singleton::Get<UpgradeSystem::UpgradeManager>();
+  if (!manager) return;
+  Link(_bulletRangeUpgradeInstance, bulletRangeUpgradeData, UpgradeType::BulletRange);
+  Link(_fireRateUpgradeDataInstance, fireRateUpgradeData, UpgradeType::FireRate);
+}
+
+void GunSettings::Link(ShopLink& link, const engine::AssetRef<UpgradeData>& authored,
+                       UpgradeType type) {
+  Unlink(link);
+  auto* manager = TolvekCore::Helpers::Singleton::Get<UpgradeSystem::UpgradeManager>();
+  if (!manager || !authored) return;
+  link.record = manager->GetUpgradeData(authored->UpgradeName());
+  if (!link.record) return;
+  ApplyPermanentUpgrade(static_cast<float>(link.record->UpgradeLevel()), type);
+  link.listener = link.record->OnUpgrade.Add([this, type](int level) {
+    if (type == UpgradeType::FireRate) {
+      OnFireRateUiUpgrade(level);
+    } else {
+      OnBulletRangeUiUpgrade(level);
+    }
+  });
+}
+
+void GunSettings::Unlink(ShopLink& link) {
+  if (link.record) link.record->OnUpgrade.Remove(link.listener);
+  link = {};
+}
 
 void GunSettings::OnBulletRangeUiUpgrade(int upgradeLevel) {
   ApplyPermanentUpgrade(static_cast<float>(upgradeLevel), UpgradeType::BulletRange);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
+#include "game/progression/UpgradeData.h"
 #include "game/weapon/GunPropertyContainer.h"
 #include "game/weapon/UpgradeType.h"
 
@@ -16,6 +18,11 @@ class GunSettings : public engine::DataAsset {
  public:
   using UpgradeType = Interactable::DoorSystem::UpgradeType;
 
+  using UpgradeData = UpgradeSystem::UpgradeData;
+
+  // The shop upgrades that feed the bought levels of fire rate and range.
+  engine::AssetRef<UpgradeData> fireRateUpgradeData;
+  engine::AssetRef<UpgradeData> bulletRangeUpgradeData;
   GunPropertyContainer bulletSpeedGunPropertyContainer;
   GunPropertyContainer fireRateGunPropertyContainer;
   GunPropertyContainer bulletDamageGunPropertyContainer;
@@ -28,6 +35,8 @@ class GunSettings : public engine::DataAsset {
 
   template <typename Visitor>
   void Fields(Visitor& v) {
+    v("fireRateUpgradeData", fireRateUpgradeData);
+    v("bulletRangeUpgradeData", bulletRangeUpgradeData);
     v("bulletSpeedGunPropertyContainer", bulletSpeedGunPropertyContainer);
     v("fireRateGunPropertyContainer", fireRateGunPropertyContainer);
     v("bulletDamageGunPropertyContainer", bulletDamageGunPropertyContainer);
@@ -42,7 +51,7 @@ class GunSettings : public engine::DataAsset {
   // Invoked after every spread increase; may be empty.
   std::function<void()> OnSplashUpgradeAction;
 
-  // Resets the temporary bonuses of the copy as it goes.
+  // Resets the temporary bonuses of the copy and ends its shop subscriptions as it goes.
   ~GunSettings() override;
 
   // Seconds per shot: the fire-rate property's real value is a rate in shots per second.
@@ -76,6 +85,8 @@ class GunSettings : public engine::DataAsset {
   // before any repeats. 0 when no angle is authored.
   float FetchRandomBounceAngle();
   void ResetTemporaryUpgrades();
+  // The bought levels from the upgrade manager's live records, kept up to date by their upgrade
+  // notices. Without an upgrade manager, or for a name it does not know, the levels stay.
   void UpdatePermanentUpgrades();
   void OnBulletRangeUiUpgrade(int upgradeLevel);
   void OnFireRateUiUpgrade(int upgradeLevel);
@@ -85,7 +96,16 @@ class GunSettings : public engine::DataAsset {
   GunPropertyContainer* GetProperty(UpgradeType type);
 
  private:
+  struct ShopLink {
+    engine::AssetRef<UpgradeData> record;
+    engine::ListenerId listener;
+  };
+  void Link(ShopLink& link, const engine::AssetRef<UpgradeData>& authored, UpgradeType type);
+  static void Unlink(ShopLink& link);
+
   std::vector<float> _bounceAnglesCopy;
+  ShopLink _fireRateUpgradeDataInstance;
+  ShopLink _bulletRangeUpgradeInstance;
 };
 
 }  // namespace TolvekGame::InGame

@@ -12,6 +12,8 @@
 #include "game/core/messages/TapeWeaponMessages.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
+#include "game/progression/ExpBar.h"
+#include "game/progression/UpgradeManager.h"
 #include "game/weapon/GunController.h"
 
 namespace TolvekGame::InGame {
@@ -99,6 +101,8 @@ void TapeWeaponController::OnEnable() {
 }
 
 void TapeWeaponController::OnDisable() {
+  if (_bulletPowerData) _bulletPowerData->OnUpgrade.Remove(_purchaseListener);
+  _purchaseListener = {};
   if (GameStateHandler* state = _stateHandler.Get())
     state->OnGameStateChanged.Remove(_stateListener);
   _stateHandler = nullptr;

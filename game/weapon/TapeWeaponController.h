@@ -23,6 +23,7 @@
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/presentation/SfxData.h"
+#include "game/progression/UpgradeData.h"
 #include "game/weapon/TapeBullet.h"
 #include "game/weapon/TapeGunModel.h"
 
@@ -40,6 +41,8 @@ class TapeWeaponController : public engine::Component {
   std::vector<int> startTapeLevelList{1, 1, 1};
   engine::AssetRef<TapeGunModelCatalog> gunModelCatalog;
   engine::Handle<engine::GameObject> gunModelRoot;
+  // The shop upgrade that raises the rolls' starting levels.
+  engine::AssetRef<UpgradeSystem::UpgradeData> bulletPowerUpgrade;
   engine::Handle<engine::ParticleBurst> changeGunParticle;
   engine::AssetRef<TolvekCore::Audio::SfxData> upgradeSfxData;  // may be empty
 
@@ -50,6 +53,7 @@ class TapeWeaponController : public engine::Component {
     v("startTapeLevelList", startTapeLevelList);
     v("gunModelCatalog", gunModelCatalog);
     v("gunModelRoot", gunModelRoot);
+    v("bulletPowerUpgrade", bulletPowerUpgrade);
     v("changeGunParticle", changeGunParticle);
     v("upgradeSfxData", upgradeSfxData);
   }
@@ -68,6 +72,9 @@ class TapeWeaponController : public engine::Component {
   // The slot the next roll goes to: the magazine count modulo the number of slots.
   int SpawnedTapeRootIndex() const;
 
+  // Once per controller: the shop's bullet-power total raises the starting levels, and each
+  // purchase during play evolves one roll.
+  void SetUpgrade();
   void BuildWeapon();
   // Swaps the gun model when the experience level changed; without an experience bar (or a
   // current step) the model stays, or the lowest model is built when there is none yet.
@@ -97,6 +104,8 @@ class TapeWeaponController : public engine::Component {
   engine::Transform* Slot(size_t index) const;
 
   engine::Handle<TapeGunModel> _activeGunModel;
+  engine::AssetRef<UpgradeSystem::UpgradeData> _bulletPowerData;
+  engine::ListenerId _purchaseListener;
   engine::Sequence _shootSeq;
   int _bulletOrder = 0;
   bool _isFinished = false;

@@ -24,9 +24,9 @@ class WeaponHolder : public engine::Component {
     v("weaponOffset", weaponOffset);
   }
 
-  GunController* GetGunController() const { return _gunController.Get(); }
-  TapeWeaponController* GetTapeWeaponController() const { return _tapeWeaponController.Get(); }
-  BulletCreator* GetBulletCreator() const { return bulletCreator.Get(); }
+  GunController* GetGunController() const;
+  TapeWeaponController* GetTapeWeaponController() const;
+  BulletCreator* GetBulletCreator() const;
 
   void PlayerInitialize(GunController& gun, float bulletXOffset,
                         engine::Handle<engine::GameObject> gyro);

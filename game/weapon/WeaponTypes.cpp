@@ -8,7 +8,9 @@
 #include "game/weapon/BulletPowerData.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/GunController.h"
+#include "game/weapon/GunPointsController.h"
 #include "game/weapon/GunSettings.h"
+#include "game/weapon/GunSettingsContainer.h"
 #include "game/weapon/TapeBullet.h"
 #include "game/weapon/TapeGunModel.h"
 #include "game/weapon/TapeModel.h"
@@ -21,6 +23,8 @@ namespace TolvekGame::InGame {
 void RegisterWeaponTypes() {
   static const bool registered = [] {
     engine::RegisterDataAsset<GunSettings>("GunSettings");
+    engine::RegisterDataAsset<GunSettingsContainer>("GunSettingsContainer");
+    engine::RegisterComponent<GunPointsController>("GunPointsController");
     engine::RegisterDataAsset<TapeColorData>("TapeColorData");
     engine::RegisterDataAsset<TapeColorCatalog>("TapeColorCatalog");
     engine::RegisterDataAsset<TapeModelCatalog>("TapeModelCatalog");

@@ -4,6 +4,7 @@
 #include "game/input/HorizontalSwerveInputController.h"
 #include "game/input/LevelEndPlayerDetector.h"
 #include "game/input/PlayerDetector.h"
+#include "game/input/SwerveToRotate.h"
 #include "tests/game/input/PlayerScene.h"
 
 namespace {
@@ -128,6 +129,41 @@ TEST_F(PlayerTest, TheRegistryFindsThePlayerAndTheRunner) {
   EXPECT_EQ(found, player);
   EXPECT_NE(player->CurrentCostume(), nullptr);
   EXPECT_TRUE(player->ArmsInitialized());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SwerveToRotate, RollsTowardTheSideItMovesToAndLevelsWhenStill) {
+  engine::World world;
+  engine::GameObject* target = world.CreateObject("Target");
+  TolvekGame::Player::SwerveToRotate* tilt = nullptr;
+  {
+    engine::World::ConstructionScope scope(world);
+    tilt = world.CreateObject("Tilt")->AddComponent<TolvekGame::Player::SwerveToRotate>();
+    tilt->targetTransform = target;
+    tilt->rightAngle = -20.0f;
+    tilt->leftAngle = 20.0f;
+  }
+  auto roll = [&] {
+    const float z = target->GetTransform().LocalEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+  };
+  for (int i = 1; i <= 30; ++i) {
+    target->GetTransform().SetPosition({0.05f * static_cast<float>(i), 0.0f, 0.0f});
+    world.RunFrame(1.0f / 60.0f);
+  }
+  EXPECT_LT(roll(), -15.0f);
+  world.RunFrame(1.0f / 60.0f);
+  for (int i = 0; i < 120; ++i) world.RunFrame(1.0f / 60.0f);
+  EXPECT_NEAR(roll(), 0.0f, 0.1f);
+  tilt->SwitchAngles();
+  for (int i = 1; i <= 30; ++i) {
+    target->GetTransform().SetPosition({1.5f + 0.05f * static_cast<float>(i), 0.0f, 0.0f});
+    world.RunFrame(1.0f / 60.0f);
+  }
+  EXPECT_GT(roll(), 15.0f);
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/SynthSounds.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "game/flow/StartupScenes.h"
+#include "game/presentation/HitNumberStatic.h"
 #include "game/presentation/PlayFx.h"
 #include "game/presentation/StateDrivenCameraManager.h"
+#include "game/util/CoinSpawner.h"
 #include "game/wiring/GameScene.h"
 #include "game/wiring/GameTypes.h"
 #include "tests/game/presentation/PresentationScene.h"
@@ -149,7 +153,7 @@ TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheMa
   EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
 }
 
-TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
+TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
   game_testing::TempFolder data;
   engine::DataFolder::SetPath(data.Path());
   engine::World world;
@@ -172,6 +176,17 @@ TEST(GameSceneFile, BootsWithTheMusicTheSoundEffectsAndTheCameraRig) {
   ASSERT_NE(cameras->MainCamera(), nullptr);
   EXPECT_NE(cameras->MainCamera()->GetGameObject().GetComponent<engine::CameraBrain>(), nullptr);
   EXPECT_EQ(cameras->StateDriven()->LiveChild(), cameras->VirtualCameraList()[0]);
+
+  // The hit numbers spawn from the scene's coin spawner.
+  ASSERT_NE(TolvekCore::Essential::CoinSpawner::Instance(), nullptr);
+  Game::Systems::HitNumberSystem::HitNumberStatic::CritCounter = 0;
+  auto* word = Game::Systems::HitNumberSystem::HitNumberStatic::SpawnHitText({0, 1, 5});
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->GetComponent<engine::TextMesh>()->text,
+            Game::Systems::HitNumberSystem::HitNumberStatic::HitTextsList[0]);
+  auto* critical = Game::Systems::HitNumberSystem::HitNumberStatic::PublishCriticalHit({});
+  ASSERT_NE(critical, nullptr);
+  EXPECT_EQ(critical->ShownText(), "CRITICAL!");
 
   for (const char* name : {"BasicHit", "Jump", "Shoot", "Explosion", "UIClick", "Evolve"}) {
     std::string error;

@@ -12,6 +12,7 @@
 #include "game/util/Coin.h"
 #include "game/util/CoinSpawner.h"
 #include "tests/game/presentation/PresentationScene.h"
+#include "tests/game/progression/ShopScene.h"
 
 using Game::Systems::HitNumberSystem::CameraRigShaker;
 using Game::Systems::HitNumberSystem::CriticalHitREvent;
@@ -145,19 +146,31 @@ TEST_F(HitNumbers, AShakeRisesToItsIntensityAndBackAndEndsAtZeroHoweverItEnds) {
   EXPECT_FLOAT_EQ(camera->noiseAmplitude, 0.0f);
 }
 
-TEST_F(HitNumbers, FiveCoinsPayOneEachAsTheyArrive) {
+TEST(Coins, FiveCoinsOfValueMinusOnePayTheIncomeBoostedOneEachAsTheyArrive) {
+  game_testing::ShopFolder folder;
+  auto income = game_testing::MakeUpgrade("Income", 5);
+  income->levelToRealValueDict.Set(0, 0.5f);
+  game_testing::ShopScene scene(folder, {income}, income);
+  scene.Boot();
+  game_testing::ShopScene::Upgrades().GetUpgradeData("Income")->Upgrade(false);  // +50%
+  auto& money = *game_testing::ShopScene::Score().GameScore();
+  const float before = money.Value();
+
+  engine::GameObject* canvas = scene.world.CreateObject("Canvas");
+  canvas->SetActive(false);
+  auto* spawner = canvas->AddComponent<CoinSpawner>();
   spawner->coinBlueprint = TolvekCore::Blueprint::Of<TolvekCore::Essential::Coin>("Coin");
-  const float before = game_testing::FlowScene::Score().GameScore()->Value();
+  canvas->SetActive(true);
   spawner->SpawnCoins({}, 5, -1, false, true, true);
   scene.RunFrames(1);
-  EXPECT_FLOAT_EQ(game_testing::FlowScene::Score().GameScore()->Value(), before);
+  EXPECT_FLOAT_EQ(money.Value(), before);
   std::vector<float> paid;
   for (int frame = 0; frame < 120; ++frame) {
     scene.RunFrames(1);
-    const float now = game_testing::FlowScene::Score().GameScore()->Value() - before;
+    const float now = money.Value() - before;
     if (paid.empty() || paid.back() != now) paid.push_back(now);
   }
-  EXPECT_FLOAT_EQ(paid.back(), 5.0f);
+  EXPECT_FLOAT_EQ(paid.back(), 5 * 1.5f);
   EXPECT_GT(paid.size(), 2u);  // the coins arrive at their own times
 }
 

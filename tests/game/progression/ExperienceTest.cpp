@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/core/messages/ExperienceMessages.h"
 #include "game/progression/ExpBar.h"
 #include "game/progression/ExpContainer.h"
@@ -19,6 +22,7 @@ using ReactiveSystem::ReactiveMessageHelper;
 using TolvekGame::InGame::ExperienceSystem::ExpBar;
 using TolvekGame::InGame::ExperienceSystem::ExpContainer;
 using TolvekGame::InGame::ExperienceSystem::ExpData;
+using TolvekGame::InGame::ExperienceSystem::IncreaseExpREvent;
 using TolvekGame::InGame::ExperienceSystem::TotalExpChangedREvent;
 using TolvekGame::InGame::ExperienceSystem::UpgradeExpREvent;
 
@@ -158,6 +162,52 @@ TEST(ExpBar, PermanentExperienceCountsFromBootAndGrowsWithTheUpgrade) {
   s.scene.RunFrames(1);
   ShopScene::Upgrades().GetUpgradeData("Experience")->Upgrade(false);
   EXPECT_EQ(s.bar->TotalExp(), 1300.0f);
+}
+
+TEST(ExpBar, ACollectedPieceFliesIntoTheBarInHalfASecondAndShrinks) {
+  ExpBarScene s;
+  engine::World& world = s.scene.world;
+  world.GetInput().SetScreenSize({1080, 1920});
+  engine::ui::UISystem::GetOrAdd(world);
+  engine::GameObject* piece = nullptr;
+  {
+    engine::World::ConstructionScope construction(world);
+    engine::GameObject* camera = world.CreateObject("Main Camera");
+    camera->GetTransform().SetPosition({0, 8, -10});
+    camera->AddComponent<engine::Camera>();
+    engine::GameObject* canvas = world.CreateObject("Canvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    engine::GameObject* target = world.CreateObject("CollectRect", &canvas->GetTransform());
+    auto* rect = target->AddComponent<engine::ui::RectTransform>();
+    rect->Place({0.5f, 1.0f}, {0, -150}, {100, 100});
+    s.bar->collectRect = rect;
+    piece = world.CreateObject("Piece");
+    piece->GetTransform().SetPosition({1, 0, 20});
+    piece->GetTransform().SetLocalScale({2, 2, 2});
+  }
+  s.scene.RunFrames(1);
+  std::vector<float> gained;
+  auto sub = ReactiveMessageHelper::OnEvent<IncreaseExpREvent>().Subscribe(
+      [&](const IncreaseExpREvent& e) { gained.push_back(e.Exp); });
+  engine::Handle<engine::GameObject> flying = piece;
+  s.bar->CollectPiece(flying, 30);
+  EXPECT_EQ(piece->GetTransform().Parent(),
+            &engine::Camera::Main()->GetGameObject().GetTransform());
+  int frames = 0;
+  engine::Vector3 lastScale;
+  while (gained.empty() && frames < 120) {
+    lastScale = flying->GetTransform().LocalScale();
+    s.scene.RunFrames(1);
+    ++frames;
+  }
+  sub.Dispose();
+  EXPECT_EQ(gained, std::vector<float>{30.0f});
+  EXPECT_GE(frames, 30);  // 0.5 s at 60 frames a second, then the frame that sees it arrived
+  EXPECT_LE(frames, 31);
+  EXPECT_NEAR(lastScale.x, 0.1f, 1e-5f);
+  EXPECT_NEAR(lastScale.y, 0.1f, 1e-5f);
+  EXPECT_FALSE(flying);  // destroyed on arrival
+  EXPECT_EQ(s.bar->InLevelExp(), 30.0f);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/flow/AuthoredTypes.h"
+#include "game/wiring/GameTypes.h"
 #include "game/input/PlayerManager.h"
 #include "game/util/ObjectPool.h"
 #include "game/weapon/Bullet.h"
@@ -31,7 +31,7 @@ class WeaponFixture : public ::testing::Test {
   WeaponFixture() {
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
     ReactiveSystem::ReactiveMessageHelper::ClearSubs();
-    TolvekGame::RegisterFrameworkAndFlowTypes();
+    TolvekGame::RegisterGameTypes();
     MakePlayer();
   }
   ~WeaponFixture() override { ReactiveSystem::ReactiveMessageHelper::ClearSubs(); }
