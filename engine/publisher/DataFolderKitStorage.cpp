@@ -19,6 +19,11 @@ std::optional<std::string> DataFolderKitStorage::ReadFile(std::string_view name)
   return contents;
 }
 
+bool DataFolderKitStorage::HasFile(std::string_view name) const {
+  std::string ignored;
+  return AtomicFile::Read(PathOf(name), ignored, 1) != AtomicFile::ReadResult::Missing;
+}
+
 bool DataFolderKitStorage::WriteFile(std::string_view name, std::string_view contents) {
   return AtomicFile::WriteIfChanged(PathOf(name), contents) != AtomicFile::WriteResult::Failed;
 }

@@ -45,27 +45,32 @@ void PreferenceStore::Load() {
   // Moved aside, recovered from the backup or started empty as a save record would be.
   detail::LoadStoredFile(
       _filePath,
-      [](std::string_view text, void* target, std::string* error, std::vector<std::string>&) {
-        if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
-          *error = problem;
-          return false;
-        }
-        Json object = Json::parse(text, nullptr, false);
-        std::map<std::string, Value> values;
-        bool good = object.is_object();
-        for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
-          Value value;
-          good = ReadEntry(it.value(), value);
-          values.emplace(it.key(), std::move(value));
-        }
-        if (!good) {
-          *error = "not a preference file";
-          return false;
-        }
-        *static_cast<std::map<std::string, Value>*>(target) = std::move(values);
-        return true;
+      [](std::string_view text, void* store, std::string* error, std::vector<std::string>&) {
+        return static_cast<PreferenceStore*>(store)->LoadText(text, error);
       },
-      &_values, [](void* target) { static_cast<std::map<std::string, Value>*>(target)->clear(); });
+      this, [](void* store) { static_cast<PreferenceStore*>(store)->DeleteAll(); });
+}
+
+bool PreferenceStore::LoadText(std::string_view text, std::string* error) {
+  if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  Json object = Json::parse(text, nullptr, false);
+  std::map<std::string, Value> values;
+  bool good = object.is_object();
+  for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
+    Value value;
+    good = ReadEntry(it.value(), value);
+    values.emplace(it.key(), std::move(value));
+  }
+  if (!good) {
+    if (error) *error = "not a preference file";
+    return false;
+  }
+  std::lock_guard lock(_mutex);
+  _values = std::move(values);
+  return true;
 }
 
 template <typename T>
@@ -117,9 +122,7 @@ void PreferenceStore::DeleteAll() {
   _values.clear();
 }
 
-bool PreferenceStore::Save() {
-  // One save at a time, so an older snapshot never lands after a newer one.
-  std::lock_guard saving(_saveMutex);
+std::string PreferenceStore::ToText() const {
   Json object = Json::object();
   {
     std::lock_guard lock(_mutex);
@@ -136,10 +139,14 @@ bool PreferenceStore::Save() {
       object[key] = Json{{kKindNames[value.index()], std::move(stored)}};
     }
   }
+  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool PreferenceStore::Save() {
+  // One save at a time, so an older snapshot never lands after a newer one.
+  std::lock_guard saving(_saveMutex);
   std::string error;
-  if (AtomicFile::WriteIfChanged(_filePath,
-                                 object.dump(-1, ' ', false, Json::error_handler_t::replace),
-                                 &error) == AtomicFile::WriteResult::Failed) {
+  if (AtomicFile::WriteIfChanged(_filePath, ToText(), &error) == AtomicFile::WriteResult::Failed) {
     Log::Error("Storage", "cannot save preferences: " + error);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -30,6 +31,11 @@ class PreferenceStore {
   // Writes every value to the file unless it already holds them; false (logged) when the write
   // fails.
   bool Save();
+
+  // Replaces every value with those of a preference file's text; false with the reason, the
+  // values unchanged, when the text is not one. Save() writes ToText().
+  bool LoadText(std::string_view text, std::string* error = nullptr);
+  std::string ToText() const;
 
   const std::string& FilePath() const { return _filePath; }
 

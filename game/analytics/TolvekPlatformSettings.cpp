@@ -40,7 +40,6 @@ std::optional<TolvekPlatformSettings> TolvekPlatformSettings::Load(
                               ? nlohmann::json::parse(*text, nullptr, false)
                               : nlohmann::json();
     if (file.is_object()) {
-      found = true;
       for (const Field& field : kFields) {
         auto value = file.find(field.jsonName);
         if (value != file.end() && value->is_string()) {
@@ -50,6 +49,10 @@ std::optional<TolvekPlatformSettings> TolvekPlatformSettings::Load(
     } else {
       engine::Log::Error("TolvekPlatformSettings", "settings file is not a JSON object");
     }
+    found = true;  // its one error, if any, has been said
+  } else if (storage.HasFile(kFileName)) {
+    engine::Log::Error("TolvekPlatformSettings", "settings file cannot be read");
+    found = true;
   }
   for (const Field& field : kFields) {
     if (const char* value = environment ? environment(field.environmentName) : nullptr) {
