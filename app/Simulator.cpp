@@ -23,17 +23,18 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
+#include "engine/ui/UISystem.h"
 #include "game/analytics/StudioServicesStart.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
-#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/input/PlayerManager.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 
 namespace app {
 
@@ -207,7 +208,9 @@ class Simulation {
     }
     auto* level = _level.Get();
     GameStateHandler* state = GameStateHandler::Instance();
-    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init) {
+    // The tap waits until the screen takes it: a level loads under the fader's cover.
+    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init &&
+        !engine::ui::UISystem::GetOrAdd(_world).IsPointOverUI(kTapPoint)) {
       _events.push_back({_frame, engine::InputEventType::Down, kTapPoint.x, kTapPoint.y});
       _tapUpPending = true;
       _tapped = true;

@@ -10,9 +10,9 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
-#include "game/wiring/GameTypes.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/StartupScenes.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ std::shared_ptr<T> Report(const std::exception& e, std::string* error) {
 
 AssetLibrary::AssetLibrary(std::string folder) : _folder(std::move(folder)) {}
 
-Json AssetLibrary::ReadJson(const std::string& path) const {
+std::string AssetLibrary::ReadFileOrThrow(const std::string& path) const {
   if (!IsInsideFolder(path))
     throw AssetError(path + ": asset paths must stay inside the assets folder");
   std::ifstream in(_folder + "/" + path, std::ios::binary);
@@ -55,7 +55,11 @@ Json AssetLibrary::ReadJson(const std::string& path) const {
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw AssetError(path + ": cannot be read");
-  return Parse(path, text.str());
+  return text.str();
+}
+
+Json AssetLibrary::ReadJson(const std::string& path) const {
+  return Parse(path, ReadFileOrThrow(path));
 }
 
 std::shared_ptr<DataAsset> AssetLibrary::LoadAsset(const std::string& path, std::string* error) {

@@ -37,6 +37,9 @@ class AssetLibrary {
   std::shared_ptr<DataAsset> LoadAssetOrThrow(const std::string& path);
   std::shared_ptr<const Template> LoadTemplateOrThrow(const std::string& path);
 
+  // The bytes of any file of the folder (images, sounds); throws AssetError.
+  std::string ReadFileOrThrow(const std::string& path) const;
+
   // Parses a template or data-asset text as if it were the file `path`; used by tools and fuzzing.
   std::shared_ptr<const Template> ParseTemplate(const std::string& path, const std::string& text);
   std::shared_ptr<DataAsset> ParseAsset(const std::string& path, const std::string& text);

@@ -23,9 +23,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Curve.h"
-#include "engine/core/EnumNames.h"
 #include "engine/assets/Gradient.h"
 #include "engine/assets/SerializedDictionary.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"

@@ -476,12 +476,24 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
 void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
                               float maxDistance, uint32_t layerMask,
                               QueryTriggerInteraction triggers) const {
+  CastAll(origin, 0.0f, direction, hits, maxDistance, layerMask, triggers);
+}
+
+void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                 std::vector<RaycastHit>& hits, float maxDistance,
+                                 uint32_t layerMask, QueryTriggerInteraction triggers) const {
+  CastAll(origin, std::max(radius, 0.0f), direction, hits, maxDistance, layerMask, triggers);
+}
+
+void PhysicsWorld::CastAll(Vector3 origin, float radius, Vector3 direction,
+                           std::vector<RaycastHit>& hits, float maxDistance, uint32_t layerMask,
+                           QueryTriggerInteraction triggers) const {
   hits.clear();
   Vector3 unit = direction.Normalized();
   if (unit == Vector3::Zero()) return;
   ForEachQueryTarget(layerMask, triggers, [&](Collider& c, uint32_t) {
     CastHit h;
-    if (!Cast(c.ComputeWorldShape(), origin, unit, 0.0f, maxDistance, h)) return;
+    if (!Cast(c.ComputeWorldShape(), origin, unit, radius, maxDistance, h)) return;
     hits.push_back({&c, c.AttachedRigidBody(), h.point, h.normal, h.distance});
   });
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& l, const RaycastHit& r) {

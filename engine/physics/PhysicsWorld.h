@@ -65,6 +65,12 @@ class PhysicsWorld final : public WorldSystem {
                   float maxDistance = Mathf::Infinity,
                   uint32_t layerMask = PhysicsLayers::kAllLayers,
                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
+  // Fills `hits` (the caller's list, reused) with every collider the sphere meets on its way,
+  // nearest first; equal distances keep the order in which the colliders were enabled.
+  void SphereCastAll(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& hits,
+                     float maxDistance = Mathf::Infinity,
+                     uint32_t layerMask = PhysicsLayers::kAllLayers,
+                     QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide) const;
   // Fills `colliders` with every collider touching the sphere, in the order they were enabled.
   void OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& colliders,
                      uint32_t layerMask = PhysicsLayers::kAllLayers,
@@ -121,6 +127,8 @@ class PhysicsWorld final : public WorldSystem {
 
   template <typename Visit>
   void ForEachQueryTarget(uint32_t layerMask, QueryTriggerInteraction triggers, Visit visit) const;
+  void CastAll(Vector3 origin, float radius, Vector3 direction, std::vector<RaycastHit>& hits,
+               float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) const;
   bool CastFirst(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                  float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) const;
 

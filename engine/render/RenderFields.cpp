@@ -5,7 +5,10 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/MeshBuilders.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/TextureFiles.h"
 
 namespace engine {
 
@@ -108,6 +111,73 @@ std::shared_ptr<Mesh> BuildTorus(const Json& spec, FieldContext& context) {
   return Primitives::Torus(p.radius, p.tubeRadius, p.segments);
 }
 
+struct ExtrusionParams {
+  std::vector<Vector2> profile;
+  float length = 1.0f;
+  int rows = 1;
+  bool closed = false;
+  template <typename V>
+  void Fields(V& v) {
+    v("profile", profile);
+    v("length", length);
+    v("rows", rows);
+    v("closed", closed);
+  }
+};
+
+std::shared_ptr<Mesh> BuildExtrusion(const Json& spec, FieldContext& context) {
+  auto p = ReadMeshParams<ExtrusionParams>(spec, context);
+  if (p.profile.size() < 2) throw FieldError("profile", "needs at least two points");
+  detail::CheckRange("length", p.length, 0.0f, kLargest);
+  if (p.rows < 1 || p.rows > kMaxSegments) throw FieldError("rows", "must be between 1 and 256");
+  return MeshBuilders::ExtrudeProfile(p.profile, p.length, p.rows, p.closed);
+}
+
+struct TapeRollParams {
+  float radius = 0.5f;
+  float coreRadius = 0.3f;
+  float width = 0.4f;
+  int segments = 24;
+  float thickness = 0.02f;
+  template <typename V>
+  void Fields(V& v) {
+    v("radius", radius);
+    v("coreRadius", coreRadius);
+    v("width", width);
+    v("segments", segments);
+    v("thickness", thickness);
+  }
+};
+
+std::shared_ptr<Mesh> BuildTapeRoll(const Json& spec, FieldContext& context) {
+  auto p = ReadMeshParams<TapeRollParams>(spec, context);
+  detail::CheckRange("radius", p.radius, 0.0f, kLargest);
+  detail::CheckRange("coreRadius", p.coreRadius, 0.0f, p.radius);
+  detail::CheckRange("width", p.width, 0.0f, kLargest);
+  detail::CheckRange("thickness", p.thickness, 0.0f, kLargest);
+  CheckSegments(p.segments);
+  return MeshBuilders::TapeRoll(p.radius, p.coreRadius, p.width, p.segments, p.thickness);
+}
+
+struct RunnerPartParams {
+  std::string part;
+  float height = 1.8f;
+  template <typename V>
+  void Fields(V& v) {
+    v("part", part);
+    v("height", height);
+  }
+};
+
+std::shared_ptr<Mesh> BuildRunnerPart(const Json& spec, FieldContext& context) {
+  auto p = ReadMeshParams<RunnerPartParams>(spec, context);
+  detail::CheckRange("height", p.height, 0.0f, kLargest);
+  auto mesh = MeshBuilders::RunnerPart(p.part, p.height);
+  if (!mesh)
+    throw FieldError("part", "unknown part '" + p.part + "' (known: Arm, Head, Leg, Torso)");
+  return mesh;
+}
+
 std::map<std::string, MeshRecipe, std::less<>>& Recipes() {
   static std::map<std::string, MeshRecipe, std::less<>> recipes{
       {"Box", BuildBox},
@@ -117,6 +187,9 @@ std::map<std::string, MeshRecipe, std::less<>>& Recipes() {
       {"Capsule", BuildRound<Primitives::Capsule>},
       {"Cone", BuildRound<Primitives::Cone>},
       {"Torus", BuildTorus},
+      {"Extrusion", BuildExtrusion},
+      {"TapeRoll", BuildTapeRoll},
+      {"RunnerPart", BuildRunnerPart},
   };
   return recipes;
 }
@@ -130,6 +203,16 @@ struct MeshCache {
 
 MeshCache& Cache() {
   static MeshCache cache;
+  return cache;
+}
+
+struct TextureCache {
+  std::unordered_map<std::string, std::shared_ptr<const Texture>> byKey;
+  std::unordered_map<const Texture*, Json> specs;
+};
+
+TextureCache& Textures() {
+  static TextureCache cache;
   return cache;
 }
 
@@ -168,7 +251,43 @@ std::shared_ptr<const Mesh> MeshFromSpec(const Json& spec, FieldContext& context
   return mesh;
 }
 
+std::shared_ptr<const Texture> TextureFromSpec(const Json& spec, FieldContext& context) {
+  bool named = spec.is_object() && spec.contains("procedural") && spec["procedural"].is_string();
+  if (!named && !spec.is_string()) {
+    detail::ThrowFieldError("expected a PNG path or {\"procedural\": name, ...}, got " +
+                            detail::Describe(spec));
+  }
+  if (!named && !context.assets) detail::ThrowFieldError("texture files cannot be read here");
+  TextureCache& cache = Textures();
+  std::string key = named ? spec.dump() : context.assets->Folder() + "\n" + spec.get<std::string>();
+  if (auto it = cache.byKey.find(key); it != cache.byKey.end()) return it->second;
+  std::shared_ptr<const Texture> texture;
+  if (named) {
+    texture = ProceduralTexture(spec, context);
+  } else {
+    const std::string& path = spec.get_ref<const std::string&>();
+    std::string bytes;
+    try {
+      bytes = context.assets->ReadFileOrThrow(path);
+    } catch (const AssetError& e) {
+      detail::ThrowFieldError(e.what());
+    }
+    std::string problem;
+    texture = DecodePng(bytes, &problem);
+    if (!texture) detail::ThrowFieldError(path + ": " + problem);
+  }
+  cache.specs.emplace(texture.get(), spec);
+  cache.byKey.emplace(std::move(key), texture);
+  return texture;
+}
+
 namespace detail {
+
+Json TextureSpecOf(const Texture* texture) {
+  if (!texture) return nullptr;
+  auto it = Textures().specs.find(texture);
+  return it == Textures().specs.end() ? Json() : it->second;
+}
 
 Json MeshSpecOf(const Mesh* mesh) {
   if (!mesh) return nullptr;

@@ -4,7 +4,9 @@
 // A mesh is authored by name with its parameters, {"primitive": "Box", "size": [1, 2, 1]} or
 // {"builder": "TapeRoll", "radius": 0.5}; the same text always gives the same shared mesh, so
 // renderers authored alike batch together. A mesh built in code has no authored form and is
-// written as null. A material is the path of a shared material data asset.
+// written as null. A material is the path of a shared material data asset. A texture is a PNG
+// file's path ("textures/coin.png") or a named texture, {"procedural": "Checker", "cells": 4}
+// (TextureFiles.h); each file or text is decoded once and shared.
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -23,6 +26,9 @@ bool RegisterMeshShape(std::string name, MeshRecipe recipe);
 
 // The shared mesh for an authored object (built on first use); throws FieldError.
 std::shared_ptr<const Mesh> MeshFromSpec(const Json& spec, FieldContext& context);
+
+// The shared texture for an authored value (decoded on first use); throws FieldError.
+std::shared_ptr<const Texture> TextureFromSpec(const Json& spec, FieldContext& context);
 
 // Reads a recipe's parameters from the authored object into a record with Fields, rejecting keys
 // that name no parameter.
@@ -38,6 +44,8 @@ Params ReadMeshParams(const Json& spec, FieldContext& context) {
 namespace detail {
 // The authored object a mesh was made from, or null for a mesh built in code.
 Json MeshSpecOf(const Mesh* mesh);
+// The authored value a texture was made from, or null for a texture made in code.
+Json TextureSpecOf(const Texture* texture);
 // Throws unless `value` lies in [min, max].
 void CheckRange(std::string_view field, float value, float min, float max);
 }  // namespace detail
@@ -49,6 +57,16 @@ struct FieldKind<std::shared_ptr<const Mesh>> {
   }
   static Json Write(const std::shared_ptr<const Mesh>& value, FieldContext&) {
     return detail::MeshSpecOf(value.get());
+  }
+};
+
+template <>
+struct FieldKind<std::shared_ptr<const Texture>> {
+  static void Read(const Json& json, std::shared_ptr<const Texture>& value, FieldContext& context) {
+    value = json.is_null() ? nullptr : TextureFromSpec(json, context);
+  }
+  static Json Write(const std::shared_ptr<const Texture>& value, FieldContext&) {
+    return detail::TextureSpecOf(value.get());
   }
 };
 

@@ -64,6 +64,7 @@ struct TweenRecord {
   bool hasTarget = false;
   bool ownedCall = false;  // a component's delayed call: survives KillAll
   uint8_t components = 0;  // of the value
+  int8_t axis = -1;        // a move along one axis (0 x, 1 y, 2 z) leaves the others alone
   uint8_t hooks = 0;       // HookBit set
   int loops = 1;           // -1: endless
   float overshoot = Easing::DefaultOvershootOrAmplitude;

@@ -34,6 +34,14 @@ CachedSystem g_cached;
 TweenValue FromVector(Vector3 v) {
   return {{v.x, v.y, v.z, 0.0f}};
 }
+// A single-axis move writes its axis only, so the others follow whatever else moves them.
+Vector3 OnAxis(int axis, Vector3 current, const TweenValue& v) {
+  if (axis == 0) current.x = v.v[0];
+  if (axis == 1) current.y = v.v[1];
+  if (axis == 2) current.z = v.v[2];
+  return current;
+}
+
 Vector3 ToVector(const TweenValue& v) {
   return {v.v[0], v.v[1], v.v[2]};
 }
@@ -181,6 +189,34 @@ Tween TweenSystem::NewTransformTween(TweenKind kind, Transform& transform, Vecto
   r.to = FromVector(to);
   r.components = 3;
   return MakeTween(id);
+}
+
+Tween TweenSystem::NewAxisMove(TweenKind kind, Transform& transform, int axis, float to,
+                               float duration) {
+  Tween tween = NewTransformTween(kind, transform, Vector3::Zero(), duration);
+  Record& r = Get(tween._id);
+  r.axis = static_cast<int8_t>(axis);
+  r.to.v[axis] = to;
+  return tween;
+}
+
+Tween TweenSystem::MoveX(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::Move, transform, 0, to, duration);
+}
+Tween TweenSystem::MoveY(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::Move, transform, 1, to, duration);
+}
+Tween TweenSystem::MoveZ(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::Move, transform, 2, to, duration);
+}
+Tween TweenSystem::LocalMoveX(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::LocalMove, transform, 0, to, duration);
+}
+Tween TweenSystem::LocalMoveY(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::LocalMove, transform, 1, to, duration);
+}
+Tween TweenSystem::LocalMoveZ(Transform& transform, float to, float duration) {
+  return NewAxisMove(TweenKind::LocalMove, transform, 2, to, duration);
 }
 
 Tween TweenSystem::Move(Transform& transform, Vector3 to, float duration) {
@@ -448,6 +484,10 @@ void TweenSystem::CaptureStart(Record& r) {
         break;
     }
     r.from = FromVector(from);
+    // A single-axis move ends where it started on the other axes.
+    for (int i = 0; i < 3; ++i) {
+      if (r.axis >= 0 && i != r.axis) r.to.v[i] = r.from.v[i];
+    }
   }
   for (int i = 0; i < r.components; ++i) {
     // A rotation turns each angle the short way round.
@@ -496,11 +536,13 @@ void TweenSystem::Apply(Record& r, const TweenValue& value) {
       break;
     case TweenKind::Move:
     case TweenKind::Jump:
-      r.transform->SetPosition(ToVector(value));
+      r.transform->SetPosition(r.axis < 0 ? ToVector(value)
+                                          : OnAxis(r.axis, r.transform->Position(), value));
       break;
     case TweenKind::LocalMove:
     case TweenKind::LocalJump:
-      r.transform->SetLocalPosition(ToVector(value));
+      r.transform->SetLocalPosition(
+          r.axis < 0 ? ToVector(value) : OnAxis(r.axis, r.transform->LocalPosition(), value));
       break;
     case TweenKind::Rotate:
       r.transform->SetRotation(Quaternion::Euler(ToVector(value)));

@@ -51,9 +51,25 @@ class TweenSystem final : public WorldSystem {
   Tween To(float from, float to, float duration, InlineCallback<void(float)> setter);
   Tween To(Vector3 from, Vector3 to, float duration, InlineCallback<void(Vector3)> setter);
   Tween To(Color from, Color to, float duration, InlineCallback<void(Color)> setter);
+  // Value tweens bound to an owner: once the owner is destroyed the tween dies without completing
+  // and its setter never runs again, so a setter may use the owner freely.
+  template <typename T, typename Setter>
+  Tween To(Object& owner, T from, T to, float duration, Setter setter) {
+    Tween tween = To(from, to, duration, std::move(setter));
+    tween.SetTarget(&owner);
+    return tween;
+  }
 
   // Transform tweens start from the transform's values when they start (after their delay).
   Tween Move(Transform& transform, Vector3 to, float duration);
+  // Along one axis only: the other two are left to whatever else moves the object, read afresh
+  // every frame (a roll sliding sideways while the road carries it forward).
+  Tween MoveX(Transform& transform, float to, float duration);
+  Tween MoveY(Transform& transform, float to, float duration);
+  Tween MoveZ(Transform& transform, float to, float duration);
+  Tween LocalMoveX(Transform& transform, float to, float duration);
+  Tween LocalMoveY(Transform& transform, float to, float duration);
+  Tween LocalMoveZ(Transform& transform, float to, float duration);
   Tween LocalMove(Transform& transform, Vector3 to, float duration);
   Tween Rotate(Transform& transform, Vector3 eulerDegrees, float duration);
   Tween LocalRotate(Transform& transform, Vector3 eulerDegrees, float duration);
@@ -64,7 +80,10 @@ class TweenSystem final : public WorldSystem {
   Tween Jump(Transform& transform, Vector3 to, float height, int jumps, float duration);
   Tween LocalJump(Transform& transform, Vector3 to, float height, int jumps, float duration);
 
-  // A callback after `seconds`; killed by KillAll like any tween.
+  // A callback after `seconds`; killed by KillAll like any tween. The seconds are the call's
+  // delay (SetDelay replaces them), so its OnStart callback fires in the same tween phase as the
+  // call, just before it, once they have passed, not when the call is made; with 0 seconds both
+  // run in the next tween phase.
   Tween DelayedCall(float seconds, TweenCallback callback, bool unscaled = false);
   // A component's own delayed call: cancelled when the component is destroyed or by
   // CancelDelayedCalls, and left alone by KillAll.
@@ -137,6 +156,8 @@ class TweenSystem final : public WorldSystem {
   Tween MakeTween(uint32_t id);
   Tween NewValueTween(const detail::TweenValue& from, const detail::TweenValue& to,
                       uint8_t components, float duration, detail::TweenSetter setter);
+  Tween NewAxisMove(detail::TweenKind kind, Transform& transform, int axis, float to,
+                    float duration);
   Tween NewTransformTween(detail::TweenKind kind, Transform& transform, Vector3 to, float duration);
   Tween NewJump(detail::TweenKind kind, Transform& transform, Vector3 to, float height, int jumps,
                 float duration);

@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldImage.h"
 
 namespace engine::ui {
 
@@ -20,6 +22,9 @@ void RegisterUITypes() {
     RegisterComponent<Button>("Button");
     RegisterComponent<Slider>("Slider");
     RegisterComponent<CanvasGroup>("CanvasGroup");
+    RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    RegisterComponent<WorldImage>("WorldImage");
     return true;
   }();
   (void)registered;

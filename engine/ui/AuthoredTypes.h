@@ -1,6 +1,7 @@
 #pragma once
 // The UI components a template can author, registered under their type names: Canvas,
-// RectTransform, Image, Text, Button, Slider and CanvasGroup.
+// RectTransform, Image, Text, Button, Slider, CanvasGroup, HorizontalLayoutGroup,
+// VerticalLayoutGroup and WorldImage.
 
 namespace engine::ui {
 

@@ -40,11 +40,16 @@ struct engine::EnumNames<engine::ui::TextAnchor> {
   };
 };
 
+namespace engine {
+class Texture;
+}  // namespace engine
+
 namespace engine::ui {
 
 enum class DrawKind : uint8_t {
-  Rect,     // `rect` filled with `color`
-  Polygon,  // a triangle fan around points[0], through points[1..pointCount-1]
+  Rect,     // `rect` filled with `color` (times `texture` over `uv`, when there is one)
+  Polygon,  // a triangle fan around points[0], through points[1..pointCount-1]; a texture
+            // maps `rect` onto `uv`
   Text,     // `text` laid out inside `rect`
 };
 
@@ -54,6 +59,8 @@ struct DrawItem {
   DrawKind kind = DrawKind::Rect;
   Rect rect;
   Color color;
+  const Texture* texture = nullptr;
+  Rect uv{0, 0, 1, 1};
   std::array<Vector2, kMaxPoints> points{};
   uint8_t pointCount = 0;
   std::string_view text;

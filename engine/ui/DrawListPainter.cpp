@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/ScreenPainter.h"
+#include "engine/ui/Fill.h"
 
 namespace engine::ui {
 
@@ -13,11 +14,12 @@ ScreenRect ToScreen(const Rect& r) {
 
 void PaintPolygon(const DrawItem& item, ScreenPainter& painter) {
   // Each fan triangle as a quad whose last two corners coincide.
-  const Vector2 uvs[4] = {};
   for (uint8_t i = 1; i + 1 < item.pointCount; ++i) {
     const Vector2 corners[4] = {item.points[0], item.points[i], item.points[i + 1],
                                 item.points[i + 1]};
-    painter.DrawQuad(nullptr, corners, uvs, item.color);
+    Vector2 uvs[4];
+    for (int k = 0; k < 4; ++k) uvs[k] = UvAt(item.rect, item.uv, corners[k]);
+    painter.DrawQuad(item.texture, corners, uvs, item.color);
   }
 }
 
@@ -42,7 +44,11 @@ void PaintDrawList(const DrawList& list, ScreenPainter& painter, const Font* fon
   for (const DrawItem& item : list.Items()) {
     switch (item.kind) {
       case DrawKind::Rect:
-        painter.DrawRect(ToScreen(item.rect), item.color);
+        if (item.texture) {
+          painter.DrawImage(ToScreen(item.rect), *item.texture, item.color, ToScreen(item.uv));
+        } else {
+          painter.DrawRect(ToScreen(item.rect), item.color);
+        }
         break;
       case DrawKind::Polygon:
         PaintPolygon(item, painter);

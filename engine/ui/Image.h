@@ -1,33 +1,25 @@
 #pragma once
-// A solid coloured rectangle, optionally filled only in part: horizontally from one side, or
-// radially around its centre starting at the top (a cooldown or progress ring).
+// A coloured rectangle, optionally showing part of a texture (a sprite: `uvRect` is the part, in
+// fractions of the texture from its top left), tinted by the colour, and optionally filled only
+// in part: horizontally from one side, or radially around its centre starting at the top (a
+// cooldown or progress ring). A textured fill shows the matching part of the sprite.
+#include <memory>
 #include <type_traits>
 
-#include "engine/core/EnumNames.h"
+#include "engine/render/RenderFields.h"
+#include "engine/ui/Fill.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
 class FieldReader;
+
+// [x, y, width, height].
+template <>
+struct FieldKind<ui::Rect> {
+  static void Read(const Json& json, ui::Rect& value, FieldContext& context);
+  static Json Write(const ui::Rect& value, FieldContext& context);
+};
 }  // namespace engine
-
-namespace engine::ui {
-
-enum class FillMethod : uint8_t { None, Horizontal, Radial360 };
-enum class FillOrigin : uint8_t { Left, Right };
-
-}  // namespace engine::ui
-
-template <>
-struct engine::EnumNames<engine::ui::FillMethod> {
-  using M = engine::ui::FillMethod;
-  static constexpr EnumName<M> values[] = {
-      {M::None, "None"}, {M::Horizontal, "Horizontal"}, {M::Radial360, "Radial360"}};
-};
-template <>
-struct engine::EnumNames<engine::ui::FillOrigin> {
-  using O = engine::ui::FillOrigin;
-  static constexpr EnumName<O> values[] = {{O::Left, "Left"}, {O::Right, "Right"}};
-};
 
 namespace engine::ui {
 
@@ -36,6 +28,8 @@ class Image final : public Graphic {
   FillMethod fillMethod = FillMethod::None;
   FillOrigin fillOrigin = FillOrigin::Left;  // for horizontal fills
   bool fillClockwise = true;                 // for radial fills
+  std::shared_ptr<const Texture> sprite;     // null: a plain colour
+  Rect uvRect{0, 0, 1, 1};
 
   float FillAmount() const { return _fillAmount; }
   // Clamped to [0, 1]; NaN reads as empty.
@@ -44,6 +38,8 @@ class Image final : public Graphic {
   template <typename Visitor>
   void Fields(Visitor& v) {
     Graphic::Fields(v);
+    v("sprite", sprite);
+    v("uvRect", uvRect);
     v("fillMethod", fillMethod);
     v("fillOrigin", fillOrigin);
     v("fillClockwise", fillClockwise);
@@ -56,7 +52,6 @@ class Image final : public Graphic {
                        DrawList& out) const override;
 
  private:
-  void AppendRadial(const Rect& r, Color c, DrawList& out) const;
   float _fillAmount = 1.0f;
 };
 

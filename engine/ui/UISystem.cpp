@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawListPainter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -26,6 +27,8 @@ UISystem::ElementState UISystem::Enter(GameObject& object, const ElementState& p
       rt->_scale = state.scale;
     }
   }
+  LayoutGroup* layout = object.GetComponent<LayoutGroup>();
+  if (layout && layout->Enabled()) layout->Arrange(state.rect);
   CanvasGroup* group = object.GetComponent<CanvasGroup>();
   if (group && group->IsActiveAndEnabled()) {
     state.alpha *= group->alpha;

@@ -5,7 +5,6 @@
 #include "game/flow/FaderOwner.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/SavePathHelper.h"
-#include "game/progression/UpgradeStatic.h"
 
 namespace TolvekCore::Managers {
 
@@ -27,7 +26,17 @@ void GameManager::Construct() {
   LoadAllData();
   // Written back at once: a first run creates all five files.
   SaveAllData();
-  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SetButtonUpgradeDict(*this);
+  RecordsLoaded().Invoke(*this);
+}
+
+engine::Event<GameManager&>& GameManager::RecordsLoaded() {
+  static engine::Event<GameManager&> hook;
+  return hook;
+}
+
+engine::Event<GameManager&>& GameManager::Disabling() {
+  static engine::Event<GameManager&> hook;
+  return hook;
 }
 
 template <typename T>
@@ -145,7 +154,7 @@ engine::Routine GameManager::AfterLevelLoadFadeOut() {
 }
 
 void GameManager::OnDisable() {
-  TolvekGame::InGame::UpgradeSystem::UpgradeStatic::SaveButtonUpgradeDict(*this);
+  Disabling().Invoke(*this);
   OnGameInitialized.RemoveAll();
 }
 

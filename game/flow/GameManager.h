@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Event.h"
 #include "engine/time/Routine.h"
 #include "game/core/FloatVariable.h"
 #include "game/core/ManagerBase.h"
@@ -39,6 +40,12 @@ class GameManager : public ManagerBase {
   const std::shared_ptr<RemoteSaveData>& GetRemoteSaveData() const { return _remoteSaveData; }
 
   void Construct() override;
+
+  // Subsystems that keep state of their own in the records hook in here (the game's one
+  // registration connects them): once the records are loaded and written back, and when the
+  // game manager is disabled, before it lets go of them.
+  static engine::Event<GameManager&>& RecordsLoaded();
+  static engine::Event<GameManager&>& Disabling();
 
   void LoadAllData();
   void SaveAllData();

@@ -7,8 +7,6 @@
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/flow/ScoreManager.h"
-#include "game/progression/UpgradeStatic.h"
-#include "game/weapon/BulletPowerShapeChanger.h"
 
 namespace TolvekGame::InGame {
 
@@ -29,10 +27,14 @@ void Level::Awake() {
 }
 
 void Level::Start() {
-  UpgradeSystem::UpgradeStatic::ClearOnLevelStart();
-  BulletPowerStatic::ClearIgnorePowerShoot();
+  Starting().Invoke();
   ReactiveMessageHelper::Publish(LevelPreStartedREvent{});
   ReactiveMessageHelper::Publish(LevelStartedREvent{});
+}
+
+engine::Event<>& Level::Starting() {
+  static engine::Event<> hook;
+  return hook;
 }
 
 void Level::Update() {

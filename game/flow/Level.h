@@ -2,6 +2,7 @@
 // The root of a level: it announces its life on the event bus, starts play on the first tap
 // outside the UI, can guarantee a minimum of money at the end of the bonus run, and carries the
 // development win key (N).
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/flow/LevelMono.h"
@@ -30,6 +31,10 @@ class Level : public TolvekCore::LevelMono {
 
   void Awake() override;
   void Start() override;
+
+  // Runs at the start of every level, before its start messages: subsystems reset their
+  // per-level statics here (the game's one registration connects them).
+  static engine::Event<>& Starting();
   void Update() override;
 
  private:

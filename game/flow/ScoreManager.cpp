@@ -2,7 +2,6 @@
 
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
-#include "game/progression/UpgradeManager.h"
 
 namespace TolvekCore::Managers {
 
@@ -19,15 +18,8 @@ void ScoreManager::StartInitialization() {
   SetScore(_coreSaveData->Score);
 }
 
-void ScoreManager::EndInitialization() {
-  using TolvekGame::InGame::UpgradeSystem::UpgradeManager;
-  auto* upgradeManager = Singleton::Get<UpgradeManager>();
-  if (!upgradeManager || !incomeUpgradeData) return;
-  _currentIncomeUpgrade = upgradeManager->GetUpgradeData(incomeUpgradeData->upgradeName);
-}
-
 float ScoreManager::IncomeUpgradeValue() const {
-  return _currentIncomeUpgrade ? _currentIncomeUpgrade->GetTotalRealValue() : 0.0f;
+  return _incomeShare ? _incomeShare() : 0.0f;
 }
 
 void ScoreManager::IncreaseScore(float amount, bool canAffectedUpgrade) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's money, held in a shared variable that the UI shows and the game manager saves, and
 // the money earned in the current level.
+#include <functional>
 #include <memory>
 
 #include "engine/assets/DataAsset.h"
@@ -9,7 +10,6 @@
 #include "game/core/ManagerBase.h"
 #include "game/core/ManagerEvent.h"
 #include "game/flow/SaveRecords.h"
-#include "game/progression/UpgradeData.h"
 
 namespace TolvekCore::Managers {
 
@@ -17,14 +17,11 @@ class ScoreManager : public ManagerBase {
  public:
   engine::AssetRef<EventSystemHandler::FloatVariable> gameScore;
   engine::AssetRef<EventSystemHandler::FloatVariable> levelScore;
-  // Names the income upgrade; the live upgrade of that name is taken from the upgrade manager.
-  engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> incomeUpgradeData;
 
   template <typename Visitor>
   void Fields(Visitor& v) {
     v("gameScore", gameScore);
     v("levelScore", levelScore);
-    v("incomeUpgradeData", incomeUpgradeData);
   }
 
   ManagerEvent<> OnScoreIncreased{"OnScoreIncreased"};
@@ -37,8 +34,11 @@ class ScoreManager : public ManagerBase {
 
   void Construct() override;
   void StartInitialization() override;
-  // Takes the live income upgrade from the upgrade manager.
-  void EndInitialization() override;
+
+  // The income upgrade's share of money earned (0.25 adds a quarter); the score manager bindings
+  // set it to the live income upgrade of the upgrade manager. Without one there is no share.
+  using IncomeShare = std::function<float()>;
+  void SetIncomeShare(IncomeShare share) { _incomeShare = std::move(share); }
 
   void SetScore(float value) { gameScore->SetValue(value); }
   void SetLevelScore(float value) { levelScore->SetValue(value); }
@@ -54,7 +54,7 @@ class ScoreManager : public ManagerBase {
   float IncomeUpgradeValue() const;
 
   std::shared_ptr<CoreSaveData> _coreSaveData;
-  engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> _currentIncomeUpgrade;
+  IncomeShare _incomeShare;
 };
 
 }  // namespace TolvekCore::Managers

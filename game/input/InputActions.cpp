@@ -104,6 +104,7 @@ void InputAction::Fire(InputActionPhase phase, double time) {
 }
 
 void InputAction::Sample(const InputFrame& frame) {
+  if (!_bound) return;
   _previous = _checkInitialState ? engine::Vector2::Zero() : _value;
   _reading = Read(_control, frame.input, _value);
   if (_checkInitialState) _reading.changed = !IsDefault(_reading.value);

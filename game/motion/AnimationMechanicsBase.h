@@ -4,6 +4,7 @@
 // the mechanic runs.
 #include <vector>
 
+#include "engine/math/EaseNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -17,6 +18,14 @@ struct AnimationStepData {
   float duration = 0.0f;  // seconds
   float delay = 0.0f;     // seconds waited before the step moves
   CoreEaseType coreEase = CoreEaseType::Linear;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("localTarget", localTarget);
+    v("duration", duration);
+    v("delay", delay);
+    v("coreEase", coreEase);
+  }
 };
 
 class AnimationMechanicsBase : public MechanicBase {
@@ -25,6 +34,13 @@ class AnimationMechanicsBase : public MechanicBase {
   std::vector<AnimationStepData> animationStepDataList;
   // Authored; the mechanic's own object when left empty.
   engine::Handle<engine::GameObject> target;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    MechanicBase::Fields(v);
+    v("animationStepDataList", animationStepDataList);
+    v("target", target);
+  }
 
   engine::Transform* Target() const { return target ? &target->GetTransform() : nullptr; }
 

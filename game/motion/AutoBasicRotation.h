@@ -1,5 +1,6 @@
 #pragma once
 // A constant spin, in Euler degrees per second, about the object's own axes or the world's.
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,19 @@ class AutoBasicRotation final : public engine::Component {
   engine::Vector3 rotateVector;
   SpaceEnum rotateSpace = SpaceEnum::Local;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("rotateVector", rotateVector);
+    v("rotateSpace", rotateSpace);
+  }
+
   void Update() override;
 };
 
 }  // namespace TolvekCore::Helpers
+
+template <>
+struct engine::EnumNames<TolvekCore::Helpers::AutoBasicRotation::SpaceEnum> {
+  using T = TolvekCore::Helpers::AutoBasicRotation::SpaceEnum;
+  static constexpr EnumName<T> values[] = {{T::Local, "Local"}, {T::World, "World"}};
+};

@@ -16,6 +16,13 @@ class MechanicBase : public engine::Component {
   CoreMechanics::InitType initType = CoreMechanics::InitType::Awake;
   CoreMechanics::ManageType manageType = CoreMechanics::ManageType::Self;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("updateType", updateType);
+    v("initType", initType);
+    v("manageType", manageType);
+  }
+
   bool HasInitialized() const { return _hasInitialized; }
   bool HasStopped() const { return _hasStopped; }
   bool HasPaused() const { return _hasPaused; }

@@ -15,6 +15,15 @@ class Mover final : public StandardMechanicBase {
   CoreMechanics::RepeatType repeatType = CoreMechanics::RepeatType::Loop;
   int repeatCount = 1;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    StandardMechanicBase::Fields(v);
+    v("vectors", vectors);
+    v("moveSpeed", moveSpeed);
+    v("repeatType", repeatType);
+    v("repeatCount", repeatCount);
+  }
+
   std::vector<engine::Vector3>& Vectors() { return vectors; }
   CoreMechanics::RepeatType RepeatType() const { return repeatType; }
 

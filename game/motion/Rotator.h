@@ -11,6 +11,13 @@ class Rotator final : public StandardMechanicBase {
   engine::Vector3 axis = engine::Vector3::Up();
   float rotateAngle = 120.0f;  // degrees per second
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    StandardMechanicBase::Fields(v);
+    v("axis", axis);
+    v("rotateAngle", rotateAngle);
+  }
+
   void ReverseAxis() { axis = -axis; }
   void ChangeAxis(engine::Vector3 newAxis) { axis = newAxis; }
   void ChangeAngle(float angle) { rotateAngle = angle; }

@@ -1,5 +1,6 @@
 #pragma once
 // A mechanic that moves one target transform with an ease curve.
+#include "engine/math/EaseNames.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
 #include "game/motion/EaseHelper.h"
@@ -12,6 +13,13 @@ class StandardMechanicBase : public MechanicBase {
   // Authored; the mechanic's own object when left empty.
   engine::Handle<engine::GameObject> target;
   CoreEaseType coreEaseType = CoreEaseType::Linear;
+
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    MechanicBase::Fields(v);
+    v("target", target);
+    v("coreEaseType", coreEaseType);
+  }
 
   // Null once the target object is gone.
   engine::Transform* Target() const { return target ? &target->GetTransform() : nullptr; }

@@ -19,6 +19,16 @@ class TargetFollower final : public engine::Component {
   bool followY = false;
   bool followZ = false;
 
+  template <typename Visitor>
+  void Fields(Visitor& v) {
+    v("target", target);
+    v("updateType", updateType);
+    v("keepOffset", keepOffset);
+    v("followX", followX);
+    v("followY", followY);
+    v("followZ", followZ);
+  }
+
   // Takes the offset and adds the follower for the chosen tick; an update type out of range is
   // logged and adds none.
   void Awake() override;

@@ -2,14 +2,12 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/presentation/UIManager.h"
-#include "game/presentation/UIManagerEventBindings.h"
 
 namespace TolvekCore {
 
 void RegisterScreenTypes() {
   static const bool registered = [] {
     engine::RegisterComponent<TolvekGame::Managers::UIManager>("UIManager");
-    engine::RegisterDataAsset<UIManagerEventBindings>("UIManagerEventBindings");
     return true;
   }();
   (void)registered;

@@ -1,7 +1,7 @@
 #pragma once
 // One playable effect: a clip, how it is played, and the vibration that goes with it.
-#include "engine/core/EnumNames.h"
 #include "engine/audio/AudioClipField.h"
+#include "engine/core/EnumNames.h"
 #include "engine/haptics/HapticPreset.h"
 
 namespace TolvekCore::Audio {

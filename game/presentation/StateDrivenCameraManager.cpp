@@ -45,6 +45,8 @@ void StateDrivenCameraManager::ChangeEaseInOutTime(float time) {
 void StateDrivenCameraManager::ChangeCameraFollow(TolvekCameraState cameraState,
                                                   engine::Transform* target) {
   DrivenCameraRigHelper::SetFollowForSingleCamera(*GetCameraByState(cameraState), target);
+  // The rig's own target serves the cameras nobody gave one (the ramp and podium cameras).
+  if (!_rig->follow) DrivenCameraRigHelper::SetAllFollowTarget(*_rig, target);
 }
 
 void StateDrivenCameraManager::ChangeCameraLookAt(TolvekCameraState cameraState,

@@ -35,6 +35,8 @@ class StateDrivenCameraManager : public CameraManagerBase {
 
   void ChangeCameraState(TolvekCameraState camState);
   void ChangeEaseInOutTime(float time);
+  // Also makes the target the rig's own follow target while the rig has none, so cameras given
+  // no target of their own follow it too.
   void ChangeCameraFollow(TolvekCameraState cameraState, engine::Transform* target);
   void ChangeCameraLookAt(TolvekCameraState cameraState, engine::Transform* target);
   // The camera of the state (the current one when absent), or null beyond the rig's children.

@@ -30,9 +30,16 @@ void UpgradeManager::Construct() {
     }
     copy->OnUpgrade.Add([this, name = copy->upgradeName](int) { Save(name); });
   }
+  // The records are loaded by now (the game manager comes first): the UI and the experience bar,
+  // created later in this pass but before its StartInitialization, see the saved levels.
+  ApplySavedLevels();
 }
 
 void UpgradeManager::StartInitialization() {
+  ApplySavedLevels();
+}
+
+void UpgradeManager::ApplySavedLevels() {
   GameManager* gameManager = Singleton::Get<GameManager>();
   if (!gameManager) return;
   for (const UpgradeSave& save : gameManager->GetUpgradeSaveData()->UpgradeList) {

@@ -24,11 +24,11 @@ class UpgradeManager : public TolvekCore::Managers::ManagerBase {
   // The store the partial counters live in; the process's preference store unless set.
   engine::PreferenceStore* preferences = nullptr;
 
-  // Copies the authored upgrades (first prices and real levels); a name already taken is logged
-  // and the later asset skipped.
+  // Copies the authored upgrades (first prices and real levels; a name already taken is logged
+  // and the later asset skipped) and applies the saved levels, so that what is created after it
+  // in the same pass (the UI, the experience bar) sees them.
   void Construct() override;
-  // Applies the saved levels of the upgrade record; levels above an upgrade's maximum are held
-  // at it, unknown names skipped.
+  // Applies the saved levels again (the same values, unless the game manager came later).
   void StartInitialization() override;
 
   // The run-time upgrade of that name, or null.
@@ -37,6 +37,10 @@ class UpgradeManager : public TolvekCore::Managers::ManagerBase {
   void Save(const std::string& upgradeName);
 
  private:
+  // Levels of the upgrade record; levels above an upgrade's maximum are held at it, unknown names
+  // skipped.
+  void ApplySavedLevels();
+
   engine::SerializedDictionary<std::string, engine::AssetRef<UpgradeData>> _upgradeDataDict;
 };
 

@@ -70,6 +70,11 @@ void FloatingNumber::Refresh() {
   if (!_text) return;
   _text->text = ShownText();
   _text->characterSize = characterSize;
+  RefreshColor();
+}
+
+void FloatingNumber::RefreshColor() {
+  if (!_text) return;
   engine::Color color = customLeftColor && enableLeftText ? leftTextColor : numberColor;
   // Fades over the last third of its life.
   const float fade = std::clamp((lifetime - _age) / (lifetime / 3.0f), 0.0f, 1.0f);
@@ -86,7 +91,7 @@ void FloatingNumber::Update() {
   const float t = _age / lifetime;
   GetTransform().SetPosition(
       _start + engine::Vector3(0.0f, riseDistance * (1.0f - (1.0f - t) * (1.0f - t)), 0.0f));
-  Refresh();
+  RefreshColor();
 }
 
 FloatingNumber* FloatingNumberPool::Spawn(engine::Vector3 position) {

@@ -54,7 +54,9 @@ class FloatingNumber : public engine::Component {
  private:
   friend class FloatingNumberPool;
   void Begin(engine::Vector3 position);
+  // The text and look after a change; only the fade moves from frame to frame.
   void Refresh();
+  void RefreshColor();
 
   engine::Handle<engine::TextMesh> _text;
   engine::Vector3 _start;

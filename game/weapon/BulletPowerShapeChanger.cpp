@@ -1,30 +1,35 @@
 #include "game/weapon/BulletPowerShapeChanger.h"
 
-#include "engine/tween/TweenSystem.h"
+#include "engine/scene/Time.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/messages/BulletPowerMessages.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame {
 
-bool BulletPowerStatic::IgnorePowerShoot = false;
-engine::Tween BulletPowerStatic::_counterTween;
+bool BulletPowerStatic::_ignorePowerShoot = false;
+double BulletPowerStatic::_releaseTime = 0.0;
 
 std::deque<std::shared_ptr<const BulletPowerData>>& BulletPowerStatic::PowerDataQueue() {
   static std::deque<std::shared_ptr<const BulletPowerData>> queue;
   return queue;
 }
 
+bool BulletPowerStatic::IgnorePowerShoot() {
+  if (_ignorePowerShoot && engine::Time::TimeSinceStart() >= _releaseTime) {
+    _ignorePowerShoot = false;
+  }
+  return _ignorePowerShoot;
+}
+
 void BulletPowerStatic::CheckDelay(float delayDuration) {
-  if (IgnorePowerShoot) return;
-  IgnorePowerShoot = true;
-  _counterTween.Kill();
-  _counterTween = engine::Tweens().DelayedCall(delayDuration, [] { IgnorePowerShoot = false; });
+  if (IgnorePowerShoot()) return;
+  _ignorePowerShoot = true;
+  _releaseTime = engine::Time::TimeSinceStart() + delayDuration;
 }
 
 void BulletPowerStatic::ClearIgnorePowerShoot() {
-  _counterTween.Kill();
-  IgnorePowerShoot = false;
+  _ignorePowerShoot = false;
 }
 
 void BulletPowerShapeChanger::ShowOnly(engine::GameObject* shape) {
@@ -36,7 +41,7 @@ void BulletPowerShapeChanger::ShowOnly(engine::GameObject* shape) {
 
 void BulletPowerShapeChanger::CheckChange(Bullet& bullet) {
   auto& queue = BulletPowerStatic::PowerDataQueue();
-  if (!queue.empty() && !bullet.IgnorePower && !BulletPowerStatic::IgnorePowerShoot) {
+  if (!queue.empty() && !bullet.IgnorePower && !BulletPowerStatic::IgnorePowerShoot()) {
     std::shared_ptr<const BulletPowerData> power = queue.front();
     queue.pop_front();
     if (power) {

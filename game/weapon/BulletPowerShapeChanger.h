@@ -10,7 +10,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
-#include "engine/tween/Tween.h"
 #include "game/weapon/BulletPowerData.h"
 
 namespace TolvekGame::InGame {
@@ -20,14 +19,18 @@ class Bullet;
 // The queue of ready powers, filled by the cards and drained by player bullets.
 struct BulletPowerStatic {
   static std::deque<std::shared_ptr<const BulletPowerData>>& PowerDataQueue();
-  static bool IgnorePowerShoot;
-  // Holds off power shots for `delayDuration` seconds, unless already holding off.
+  // True while power shots are held off.
+  static bool IgnorePowerShoot();
+  // Holds off power shots for `delayDuration` seconds of game time, unless already holding off.
   static void CheckDelay(float delayDuration);
   // The level clears the hold-off before its first tick.
   static void ClearIgnorePowerShoot();
 
  private:
-  static engine::Tween _counterTween;
+  // The hold-off ends at this time of the world's scaled clock. A time rather than a timer, so
+  // that no handle outlives the world whose tweens would run it.
+  static bool _ignorePowerShoot;
+  static double _releaseTime;
 };
 
 class BulletPowerShapeChanger : public engine::Component {

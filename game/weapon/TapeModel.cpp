@@ -47,6 +47,7 @@ void TapeModel::SpawnTrailRend(int rendPriority) {
   _trailPriority = rendPriority;
   engine::TrailRenderer* renderer = _trailRenderer.Get();
   const TapeColorData* colors = ColorData();
+  if (renderer) renderer->sortingOrder = rendPriority;
   if (renderer && colors) {
     // The trail material tinted with the target colour.
     const engine::Color tint = colors->TargetColor();

@@ -6,11 +6,15 @@
 
 namespace TolvekGame::InGame {
 
-GunController* WeaponHolder::GetGunController() const { return _gunController.Get(); }
+GunController* WeaponHolder::GetGunController() const {
+  return _gunController.Get();
+}
 TapeWeaponController* WeaponHolder::GetTapeWeaponController() const {
   return _tapeWeaponController.Get();
 }
-BulletCreator* WeaponHolder::GetBulletCreator() const { return bulletCreator.Get(); }
+BulletCreator* WeaponHolder::GetBulletCreator() const {
+  return bulletCreator.Get();
+}
 
 void WeaponHolder::PlayerInitialize(GunController& gun, float bulletXOffset,
                                     engine::Handle<engine::GameObject> gyro) {

@@ -5,7 +5,9 @@
 #include "game/weapon/BulletCreator.h"
 #include "game/weapon/BulletDetector.h"
 #include "game/weapon/BulletExplosion.h"
+#include "game/weapon/BulletPowerCard.h"
 #include "game/weapon/BulletPowerData.h"
+#include "game/weapon/BulletPowerManager.h"
 #include "game/weapon/BulletPowerShapeChanger.h"
 #include "game/weapon/GunController.h"
 #include "game/weapon/GunPointsController.h"
@@ -37,6 +39,8 @@ void RegisterWeaponTypes() {
     engine::RegisterComponent<EnemyBulletDetector>("EnemyBulletDetector");
     engine::RegisterComponent<BulletExplosion>("BulletExplosion");
     engine::RegisterComponent<BulletPowerShapeChanger>("BulletPowerShapeChanger");
+    engine::RegisterComponent<BulletPowerManager>("BulletPowerManager");
+    engine::RegisterComponent<BulletPowerCard>("BulletPowerCard");
     engine::RegisterComponent<GunController>("GunController");
     engine::RegisterComponent<WeaponHolder>("WeaponHolder");
     engine::RegisterComponent<TapeWeaponController>("TapeWeaponController");

@@ -8,16 +8,18 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
 #include "game/flow/SettingsManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/InputManagerEventBindings.h"
 #include "game/presentation/AudioManager.h"
 #include "game/presentation/AudioManagerEventBindings.h"
 #include "game/presentation/HapticManager.h"
 #include "game/presentation/HapticManagerEventBindings.h"
-#include "game/presentation/UIManagerEventBindings.h"
 #include "game/progression/UpgradeManager.h"
 #include "game/wiring/GameManagerEventBindings.h"
 #include "game/wiring/LevelManagerEventBindings.h"
 #include "game/wiring/ScoreManagerEventBindings.h"
 #include "game/wiring/SettingsManagerEventBindings.h"
+#include "game/wiring/UIManagerEventBindings.h"
 
 namespace TolvekGame {
 
@@ -29,6 +31,12 @@ namespace {
 template <typename T>
 engine::AssetRef<BaseEventBindings> Bindings() {
   return engine::AssetRef<BaseEventBindings>(std::make_shared<T>());
+}
+
+engine::AssetRef<BaseEventBindings> ScoreBindings(const GameSceneSetup& setup) {
+  auto bindings = std::make_shared<ScoreManagerEventBindings>();
+  bindings->incomeUpgradeData = setup.incomeUpgradeData;
+  return engine::AssetRef<BaseEventBindings>(bindings);
 }
 
 }  // namespace
@@ -63,25 +71,29 @@ std::shared_ptr<ManagerContainer> MakeManagerContainer(const GameSceneSetup& set
                                     m.previousLevelCount = setup.previousLevelCount;
                                   }),
       Blueprint::Of<ScoreManager>("ScoreManager",
-                                  [money, levelMoney, setup](ScoreManager& m) {
+                                  [money, levelMoney](ScoreManager& m) {
                                     m.gameScore = money;
                                     m.levelScore = levelMoney;
-                                    m.incomeUpgradeData = setup.incomeUpgradeData;
                                   }),
       Blueprint::Of<SettingsManager>("SettingsManager"),
       Blueprint::Of<AudioManager>("AudioManager"),
       Blueprint::Of<HapticManager>("HapticManager"),
       Blueprint::Of<InGame::UpgradeSystem::UpgradeManager>(
-          "UpgradeManager", [setup](InGame::UpgradeSystem::UpgradeManager& m) {
+          "UpgradeManager",
+          [setup](InGame::UpgradeSystem::UpgradeManager& m) {
             m.upgradeList = setup.upgradeList;
             m.preferences = setup.preferences;
-          })};
+          }),
+      Blueprint::Of<InputManager>("InputManager")};
   container->initializeSecondaryManagers = setup.extraSecondaryManagers;
-  container->managerEventBindings = {
-      Bindings<GameManagerEventBindings>(),  Bindings<LevelManagerEventBindings>(),
-      Bindings<ScoreManagerEventBindings>(), Bindings<SettingsManagerEventBindings>(),
-      Bindings<AudioManagerEventBindings>(), Bindings<HapticManagerEventBindings>(),
-      Bindings<UIManagerEventBindings>()};
+  container->managerEventBindings = {Bindings<GameManagerEventBindings>(),
+                                     Bindings<LevelManagerEventBindings>(),
+                                     ScoreBindings(setup),
+                                     Bindings<SettingsManagerEventBindings>(),
+                                     Bindings<AudioManagerEventBindings>(),
+                                     Bindings<HapticManagerEventBindings>(),
+                                     Bindings<UIManagerEventBindings>(),
+                                     Bindings<InputManagerEventBindings>()};
   return container;
 }
 

@@ -18,7 +18,8 @@ struct GameSceneSetup {
   std::vector<TolvekCore::Blueprint> randomLevelList;
   int tutorialLevelCount = 0;
   int previousLevelCount = 0;
-  // The shop's upgrades (the upgrade manager's list) and the one the score manager's income reads.
+  // The shop's upgrades (the upgrade manager's list) and the one the score manager's income reads
+  // (through its bindings).
   std::vector<engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData>> upgradeList;
   engine::AssetRef<TolvekGame::InGame::UpgradeSystem::UpgradeData> incomeUpgradeData;
   // The store of the partial-upgrade counters; the process's preference store when null.

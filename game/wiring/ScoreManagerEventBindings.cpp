@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/flow/ScoreManager.h"
+#include "game/progression/UpgradeManager.h"
 
 namespace TolvekCore {
 
@@ -10,6 +11,12 @@ void ScoreManagerEventBindings::BindEvents() {
   if (!score) return;
   score->OnScoreIncreased.Add([] {});
   score->OnScoreDecreased.Add([] {});
+  using TolvekGame::InGame::UpgradeSystem::UpgradeManager;
+  auto* upgrades = Helpers::Singleton::Get<UpgradeManager>();
+  if (!upgrades || !incomeUpgradeData) return;
+  auto income = upgrades->GetUpgradeData(incomeUpgradeData->upgradeName);
+  if (!income) return;
+  score->SetIncomeShare([income] { return income->GetTotalRealValue(); });
 }
 
 }  // namespace TolvekCore

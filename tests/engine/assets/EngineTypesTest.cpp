@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/authoring/EngineTypes.h"
 #include "engine/assets/ObjectCopy.h"
 #include "engine/assets/ObjectDump.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/authoring/EngineTypes.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/AudioClipField.h"
 #include "engine/audio/WavDecoder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -85,15 +86,10 @@ TEST(WavDecoder, RefusesWhatItCannotReadWithAReason) {
 }
 
 TEST(AudioClipField, NamesASynthesisedSoundOrAWavFileInsideTheAssets) {
-  const auto folder = std::filesystem::temp_directory_path() / "swerveshot_clip_field";
-  std::filesystem::create_directories(folder / "sounds");
-  {
-    std::vector<uint8_t> bytes = Wav(1, 16, {0, 0, 0, 0});
-    std::ofstream(folder / "sounds" / "door.wav", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
-  engine::AssetLibrary assets(folder.string());
+  testing_support::TempFolder folder;
+  std::vector<uint8_t> bytes = Wav(1, 16, {0, 0, 0, 0});
+  folder.Write("sounds/door.wav", std::string(bytes.begin(), bytes.end()));
+  engine::AssetLibrary assets(folder.Path());
   engine::FieldContext context;
   context.assets = &assets;
   engine::AudioClipRef clip;
@@ -114,7 +110,6 @@ TEST(AudioClipField, NamesASynthesisedSoundOrAWavFileInsideTheAssets) {
   for (const char* bad : {"../outside.wav", "Hiss", ""}) {
     EXPECT_THROW(engine::ReadValue(engine::Json(bad), clip, context), engine::FieldError) << bad;
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

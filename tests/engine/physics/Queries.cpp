@@ -63,6 +63,45 @@ TEST_F(Queries, RaycastAllSortsByDistanceAndKeepsEnablingOrderForTies) {
   EXPECT_EQ(hits.size(), 2u);
 }
 
+TEST_F(Queries, SphereCastAllSortsByDistanceKeepsTiesStableAndReusesTheCallersList) {
+  // Three colliders of one door at one place (ties), a post nearer that a ray along the middle
+  // misses but the sphere grazes, and a block beyond the distance limit.
+  engine::BoxCollider* first = Box("first", {0, 1, 8}, {3, 2, 1});
+  engine::BoxCollider* second = Box("second", {0, 1, 8}, {3, 2, 1}, true);
+  engine::BoxCollider* third = Box("third", {0, 1, 8}, {3, 2, 1});
+  engine::BoxCollider* post = Box("post", {-1.2f, 1, 6}, {0.2f, 2, 0.2f});
+  Box("far", {0, 1, 40}, {1, 2, 1});
+  wall->GetGameObject().SetActive(false);
+  gate->GetGameObject().SetActive(false);
+
+  std::vector<engine::RaycastHit> hits(8);  // a list that already holds stale entries
+  physics.SphereCastAll({0, 1, 0}, 1.2f, Vector3::Forward(), hits, 20.0f,
+                        Layers::GetMask({"Default"}));
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits[0].collider, post);
+  EXPECT_EQ(hits[1].collider, first);
+  EXPECT_EQ(hits[2].collider, second);
+  EXPECT_EQ(hits[3].collider, third);
+  EXPECT_NEAR(hits[1].distance, 7.5f - 1.2f, 1e-4f);
+  EXPECT_EQ(hits[1].distance, hits[3].distance);
+
+  // Ties follow the order of enabling, not of creation; without triggers the trigger drops out.
+  first->SetEnabled(false);
+  first->SetEnabled(true);
+  physics.SphereCastAll({0, 1, 0}, 1.2f, Vector3::Forward(), hits, 20.0f,
+                        Layers::GetMask({"Default"}), QueryTriggerInteraction::Ignore);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[1].collider, third);
+  EXPECT_EQ(hits[2].collider, first);
+
+  // A ray meets the door's three colliders only; no direction meets nothing.
+  physics.SphereCastAll({0, 1, 0}, 0.0f, Vector3::Forward(), hits, 20.0f,
+                        Layers::GetMask({"Default"}));
+  EXPECT_EQ(hits.size(), 3u);
+  physics.SphereCastAll({0, 1, 0}, 1.0f, Vector3::Zero(), hits);
+  EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(Queries, SphereCastOfRadiusZeroIsARayAndAWiderOneCatchesEdges) {
   engine::RaycastHit ray;
   ASSERT_TRUE(physics.Raycast({1, 1, 0}, Vector3::Forward(), ray));

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
@@ -24,6 +25,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldSprites.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WorldImage.h"
 #include "tests/support/TempFolder.h"
 
 namespace render_test {
@@ -220,10 +223,25 @@ TEST_F(RenderAuthoring, BadValuesFailWithOneMessageNamingFileObjectAndField) {
        "field 'materials[0]': materials/none.json"},
       {R"({"type": "TextMesh", "alignment": "Middle"})",
        "field 'alignment': unknown name 'Middle'"},
+      {R"({"type": "Image", "sprite": "textures/none.png"})",
+       "component 'Image': field 'sprite': textures/none.png: no such file"},
+      {R"({"type": "WorldImage", "sprite": "textures/broken.png"})",
+       "component 'WorldImage': field 'sprite': textures/broken.png: not a PNG image"},
+      {R"({"type": "Image", "sprite": {"procedural": "Stripes"}})",
+       "field 'sprite': unknown texture 'Stripes'"},
+      {R"({"type": "Image", "uvRect": [0, 0, 1]})",
+       "field 'uvRect': expected [x, y, width, height]"},
+      {R"({"type": "AudioSource", "clip": "NoSuchSound"})",
+       "component 'AudioSource': field 'clip': no sound is named 'NoSuchSound'"},
+      {R"({"type": "MeshRenderer", "mesh": {"builder": "TapeRoll", "coreRadius": 0.8}})",
+       "field 'mesh.coreRadius': must be between 0 and 0.5, got 0.8"},
+      {R"({"type": "MeshRenderer", "mesh": {"builder": "RunnerPart", "part": "Tail"}})",
+       "field 'mesh.part': unknown part 'Tail'"},
       {R"({"type": "ParticleBurst", "maxParticles": -1})",
        "field 'maxParticles': must be between 0 and 100000, got -1"},
       {R"({"type": "ParticleBurst", "emissionRate": -3})", "field 'emissionRate': must be"},
   };
+  folder.Write("textures/broken.png", "\x89PNG but not really");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.component);
     std::string error;
@@ -350,6 +368,30 @@ TEST_F(RenderAuthoring, BadAnimatorAndCameraValuesNameTheirField) {
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
     EXPECT_NE(error.find("templates/t.json: object 'R'"), std::string::npos) << error;
   }
+}
+
+TEST_F(RenderAuthoring, APngSpriteLoadsOnceAndDumpsAsItsPath) {
+  engine::Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 128}};
+  folder.Write("textures/pair.png", "");
+  ASSERT_TRUE(picture.WritePng(folder / "textures/pair.png"));
+  std::string error;
+  GameObject* root = Build(R"({"name": "Gauges", "components": [{"type": "Canvas"}], "children": [
+    {"name": "A", "components": [{"type": "Image", "sprite": "textures/pair.png"}]},
+    {"name": "B", "components": [{"type": "WorldImage", "sprite": "textures/pair.png",
+                                  "fillMethod": "Radial360", "fillAmount": 0.25}]}]})",
+                           &error);
+  ASSERT_NE(root, nullptr) << error;
+  auto* image = Get<engine::ui::Image>(*root, "A");
+  ASSERT_NE(image->sprite, nullptr);
+  EXPECT_EQ(image->sprite, Get<engine::ui::WorldImage>(*root, "B")->sprite);
+  EXPECT_EQ(image->sprite->Width(), 2);
+  EXPECT_EQ(image->sprite->Pixels(), picture.rgba);
+  Json dumped = engine::Dump(*root);
+  EXPECT_EQ(dumped["children"][0]["components"][0]["sprite"], "textures/pair.png");
+  EXPECT_EQ(dumped["children"][1]["components"][0]["fillAmount"], 0.25);
+  GameObject* copy = engine::Instantiate(*root, nullptr, &error);
+  ASSERT_NE(copy, nullptr) << error;
+  EXPECT_EQ(engine::Dump(*copy), dumped);
 }
 
 }  // namespace

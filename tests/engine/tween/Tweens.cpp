@@ -175,6 +175,73 @@ TEST_F(TweenTest, DelayedCallFiresOnTheFrameItsTimeIsReached) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, ADelayedCallsStartCallbackFiresWithTheCallNotWhenItIsMade) {
+  // The call's seconds are its delay: its start comes on the frame they have passed, just before
+  // the call itself.
+  tweens.DelayedCall(0.5f, Record("call")).OnStart(Record("start"));
+  Frames(29, 1.0f / 60.0f);
+  EXPECT_TRUE(log.empty());
+  Frame(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "call"}));
+  log.clear();
+  // Its seconds are its delay, so SetDelay replaces them; a call of no seconds starts and runs in
+  // the next tween phase.
+  tweens.DelayedCall(1.0f, Record("later")).SetDelay(0.25f).OnStart(Record("later start"));
+  tweens.DelayedCall(0.0f, Record("now")).OnStart(Record("now start"));
+  EXPECT_TRUE(log.empty());
+  Frame(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"now start", "now"}));
+  Frames(13, 1.0f / 60.0f);
+  EXPECT_EQ(log.size(), 2u);
+  Frame(1.0f / 60.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"now start", "now", "later start", "later"}));
+}
+
+TEST_F(TweenTest, AnOwnersValueTweenDiesWithItsOwnerBeforeTheSetterRunsAgain) {
+  GameObject* owner = world.CreateObject("Owner");
+  float value = 0.0f;
+  int kills = 0;
+  tweens
+      .To(*owner, 0.0f, 1.0f, 1.0f,
+          [owner, &value](float v) {
+            // Safe: the tween never calls this once the owner is gone.
+            value = v + static_cast<float>(owner->GetTransform().ChildCount());
+          })
+      .SetEase(EaseType::Linear)
+      .OnComplete(Record("complete"))
+      .OnKill([&kills] { ++kills; });
+  Frames(30, 1.0f / 60.0f);
+  EXPECT_NEAR(value, 0.5f, 1e-4f);
+  world.Destroy(owner);
+  Frames(60, 1.0f / 60.0f);
+  EXPECT_NEAR(value, 0.5f, 0.02f);  // at most the frame of the destruction itself
+  EXPECT_EQ(kills, 1);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(tweens.AliveCount(), 0);
+}
+
+TEST_F(TweenTest, ASingleAxisMoveLeavesTheOtherAxesToWhateverElseMovesThem) {
+  GameObject* roll = world.CreateObject("Roll");
+  Transform& t = roll->GetTransform();
+  t.SetPosition({0, 1, 0});
+  tweens.MoveX(t, 2.0f, 1.0f).SetEase(EaseType::Linear);
+  tweens.LocalMoveY(t, 3.0f, 0.5f).SetEase(EaseType::Linear).SetDelay(0.5f);
+  for (int i = 0; i < 30; ++i) {
+    t.SetPosition(t.Position() + Vector3{0, 0, 0.1f});  // the road carries it forward
+    Frame(1.0f / 60.0f);
+  }
+  EXPECT_NEAR(t.Position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(t.Position().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(t.Position().z, 3.0f, 1e-4f);
+  for (int i = 0; i < 30; ++i) {
+    t.SetPosition(t.Position() + Vector3{0, 0, 0.1f});
+    Frame(1.0f / 60.0f);
+  }
+  EXPECT_NEAR(t.Position().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(t.Position().y, 3.0f, 1e-5f);  // started from 1 once its delay passed
+  EXPECT_NEAR(t.Position().z, 6.0f, 1e-4f);
+}
+
 TEST_F(TweenTest, PausedTweensHoldTheirPlace) {
   float value = 0.0f;
   Tween t = tweens.To(0.0f, 1.0f, 1.0f, [&value](float v) { value = v; }).SetEase(EaseType::Linear);

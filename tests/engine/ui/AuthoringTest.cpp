@@ -170,7 +170,8 @@ TEST_F(AuthoredScreen, ADumpWritesTheAuthoredValuesBackAndReadsAsTheSameScreen) 
   // All of a component's fields, in declaration order.
   EXPECT_EQ(dumped["children"][0]["children"][0]["components"][1].dump(),
             Json::parse(R"({"type": "Image", "enabled": true, "color": [1.0, 0.5, 0.0, 1.0],
-              "raycastTarget": false, "fillMethod": "Radial360", "fillOrigin": "Right",
+              "raycastTarget": false, "sprite": null, "uvRect": [0.0, 0.0, 1.0, 1.0],
+              "fillMethod": "Radial360", "fillOrigin": "Right",
               "fillClockwise": false, "fillAmount": 0.25})")
                 .dump());
 

@@ -112,9 +112,14 @@ TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
   EXPECT_EQ(states, (std::vector<std::string>{"GameStarted>Init", "Init>InGame", "InGame>Init",
                                               "Init>InGame"}));
   std::vector<json> messages = run.Of("message");
+  const int secondLoad = run.Of("level").at(1)["frame"].get<int>();
+  // The level's own messages (the experience bar and the shop post theirs in between).
   std::vector<std::string> firstLevel;
   for (const json& m : messages) {
-    if (m["frame"].get<int>() < 60) firstLevel.push_back(m["class"]);
+    const std::string name = m["class"];
+    const bool levels =
+        name.rfind("Level", 0) == 0 || name == "FirstTouchREvent" || name.rfind("Bonus", 0) == 0;
+    if (m["frame"].get<int>() < secondLoad && levels) firstLevel.push_back(name);
   }
   EXPECT_EQ(firstLevel, (std::vector<std::string>{"LevelAwakeREvent", "LevelPreStartedREvent",
                                                   "LevelStartedREvent", "FirstTouchREvent",
@@ -323,3 +328,33 @@ TEST_F(Simulator, ARoadGapFailsTheLevelOnce) {
 }
 
 }  // namespace
+
+// The runner keeps straight into the bonus area and is stopped by a column of the first wall.
+TEST_F(Simulator, ARunStoppedAtABonusWallWinsOnceASecondLater) {
+  const SimRun run = Sim("--seed 3 --tap --until win --max-seconds 40 --level-file " +
+                         std::string(SWERVESHOT_TESTS_DIR) + "/game/levelend/levels/BonusRun.json");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.summary["outcome"], "win");
+  std::vector<double> bonusAt, finishedAt;
+  for (const json& line : run.Of("state")) {
+    if (line["to"] == "Bonus") bonusAt.push_back(line["time"].get<double>());
+    if (line["to"] == "Finished") finishedAt.push_back(line["time"].get<double>());
+  }
+  ASSERT_EQ(bonusAt.size(), 1u);
+  ASSERT_EQ(finishedAt.size(), 1u);
+  std::vector<double> bonusEnds, wins;
+  for (const json& line : run.Of("message")) {
+    if (line["class"] == "BonusEndREvent") bonusEnds.push_back(line["time"].get<double>());
+  }
+  for (const json& line : run.Of("event")) {
+    if (line["name"] == "OnLevelWinStarted") wins.push_back(line["time"].get<double>());
+  }
+  ASSERT_EQ(bonusEnds.size(), 1u);
+  ASSERT_EQ(wins.size(), 1u);
+  EXPECT_NEAR(bonusEnds[0] - finishedAt[0], 1.0, 0.02);
+  const json core = CoreFile();
+  EXPECT_EQ(core["LevelNumber"], 1);
+  // The best distance is where the runner met the first wall, 10 units into the area.
+  EXPECT_GT(core["HighDistance"].get<double>(), 8.0);
+  EXPECT_LT(core["HighDistance"].get<double>(), 10.0);
+}

@@ -7,10 +7,10 @@
 #include "game/analytics/PublisherEventManager.h"
 #include "game/analytics/TolvekPlatformSettings.h"
 #include "game/core/Singleton.h"
-#include "game/wiring/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/StartupScenes.h"
+#include "game/wiring/GameScene.h"
+#include "game/wiring/GameTypes.h"
 #include "tests/game/analytics/StudioFixture.h"
 #include "tests/support/TempFolder.h"
 

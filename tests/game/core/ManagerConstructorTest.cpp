@@ -6,8 +6,8 @@
 
 #include "game/core/ManagerBase.h"
 #include "game/core/ManagerConstructor.h"
-#include "game/wiring/GameManagerEventBindings.h"
 #include "game/flow/GameManager.h"
+#include "game/wiring/GameManagerEventBindings.h"
 #include "tests/game/support/BootScene.h"
 
 using TolvekCore::Blueprint;

@@ -53,7 +53,8 @@ TEST(Level, FirstTapInInitStartsPlayOnce) {
   Tap(scene);
   EXPECT_EQ(State(), GameState::InGame);
   EXPECT_TRUE(FlowScene::CurrentLevel().IsFirstTouched);
-  EXPECT_EQ(trace.lines, (Lines{"state 0>1", "message FirstTouchREvent"}));
+  // The input manager reports its own first touch of the level before the level starts.
+  EXPECT_EQ(trace.lines, (Lines{"event OnFirstTouch", "state 0>1", "message FirstTouchREvent"}));
 }
 
 TEST(Level, TapOnAUIElementDoesNotStartTheLevel) {

@@ -4,9 +4,9 @@
 
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Image.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
+#include "game/wiring/GameScene.h"
 #include "tests/game/support/FlowScene.h"
 
 using game_testing::FlowScene;

@@ -5,9 +5,9 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
-#include "game/wiring/GameTypes.h"
 #include "game/flow/LoadingScreen.h"
 #include "game/flow/StartupScenes.h"
+#include "game/wiring/GameTypes.h"
 
 using namespace TolvekCore::LoadingScreenSystems;
 

@@ -2,6 +2,8 @@
 // once per level, and when the queued input is processed.
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "game/input/TestInput.h"
 #include "tests/game/input/PlayerScene.h"
 
 namespace {
@@ -106,6 +108,29 @@ TEST_F(InputManagerTest, DisablingTheManagerDropsTheTouchListeners) {
   EXPECT_EQ(input->OnStartTouch.Count(), 0u);
   EXPECT_EQ(input->OnEndTouch.Count(), 0u);
   EXPECT_EQ(input->OnFirstTouch.Count(), 1u);  // authored listeners stay
+}
+
+}  // namespace
+
+namespace {
+
+class TestInputTest : public input_testing::PlayerScene {};
+
+TEST_F(TestInputTest, ItsObjectFollowsTheFingerThroughTheMainCamera) {
+  Load("StraightRoad.json");
+  auto* camera = world.CreateObject("Camera")->AddComponent<engine::Camera>();
+  camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+  engine::GameObject* follower = world.CreateObject("Follower");
+  follower->GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+  follower->AddComponent<TolvekCore::InputSystem::TestInput>();
+  Frame({Down(540.0f, 960.0f)});
+  Frame({Move(540.0f, 960.0f)});
+  EXPECT_NEAR(follower->GetTransform().Position().x, 0.0f, 1e-4f);
+  Frame({Move(900.0f, 400.0f)});  // right and up the screen
+  const engine::Vector3 p = follower->GetTransform().Position();
+  EXPECT_GT(p.x, 1.0f);
+  EXPECT_GT(p.y, 1.0f);
+  EXPECT_EQ(p.z, 3.0f);
 }
 
 }  // namespace

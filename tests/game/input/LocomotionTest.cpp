@@ -139,6 +139,107 @@ TEST_F(LocomotionTest, ARampJumpPeaksAtOneSecondLandsAtOnePointFiveAndSwapsTheCu
   EXPECT_EQ(player->PendingCartesian(), nullptr);
 }
 
+TEST_F(LocomotionTest, AJumpHidesTheWeaponsAtItsStartAndShowsThemAtSevenTenthsOfIt) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);  // weapons set up (no guns needed to move the arms)
+  StartRun();                           // InGame shows them: the arms close in to x = 0
+  Frames(20);
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/LeftArmParent");
+  ASSERT_EQ(arm.LocalPosition().x, 0.0f);
+  engine::GameObject* ramp = world.CreateObject("Ramp");
+  player->Jump(ramp->GetTransform(), {}, 2.0f, false);
+  int hiding = 0;
+  int showing = 0;
+  float previous = arm.LocalPosition().x;
+  for (int frame = 1; frame <= 100 && !showing; ++frame) {
+    Frame();
+    const float x = arm.LocalPosition().x;
+    if (!hiding && x < previous) hiding = frame;
+    if (hiding && x > previous) showing = frame;
+    previous = x;
+  }
+  // The calls come at the jump's start (its first frame) and at 0.7 of its 1.533 s; the arm
+  // tweens they start move from the frame after.
+  EXPECT_EQ(hiding, 2);
+  EXPECT_NEAR((showing - 1) * kFrame, 0.7f * 1.5333f, 1.5f * kFrame);
+}
+
+TEST_F(LocomotionTest, AnImpactThatHidesTheWeaponsShowsThemWhenTheSpeedTurnsPositive) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);
+  StartRun();
+  Frames(20);
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/RightArmParent");
+  player->TakeImpact(true, true);
+  Frames(20);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0.15f);  // hidden at once
+  int positive = 0;
+  int shown = 0;
+  for (int frame = 21; frame <= 80 && !shown; ++frame) {
+    Frame();
+    if (!positive && player->CurrentSpeed() > 0.0f) positive = frame;
+    if (arm.LocalPosition().x < 0.15f) shown = frame;
+  }
+  ASSERT_GT(positive, 0);
+  EXPECT_EQ(shown, positive);  // called from the runner's tick, so the arm moves in that frame
+}
+
+TEST_F(LocomotionTest, ADropSinksToTheLowerRoadInASecondAndSwapsTheCurveHalfWay) {
+  Load("StraightRoad.json");
+  player->InitializeWeapons({}, true);
+  StartRun();
+  Frames(20);
+  engine::GameObject* lower = world.CreateObject("LowerRoad");
+  lower->GetTransform().SetPosition({0.0f, -2.0f, 30.0f});
+  auto curve = library.Load<TolvekGame::Utility::CartesianGetter>("road/CurvedRoad.json");
+  engine::Transform& arm = Find("Player/ModelHolder/Model/ArmOffsetParent/RightArmParent");
+  player->Drop(lower->GetTransform(), curve);
+  int swapped = 0;
+  int landed = 0;
+  bool hidden = false;
+  for (int frame = 1; frame <= 90 && !landed; ++frame) {
+    Frame();
+    hidden = hidden || arm.LocalPosition().x > 0.0f;
+    if (!swapped && player->PendingCartesian() == nullptr) swapped = frame;
+    if (Y() == -2.0f) landed = frame;
+  }
+  EXPECT_TRUE(hidden);
+  EXPECT_NEAR(swapped * kFrame, 0.5f, 1.5f * kFrame);
+  EXPECT_NEAR(landed * kFrame, 1.0f, 1.5f * kFrame);
+  Frames(15);
+  EXPECT_FLOAT_EQ(arm.LocalPosition().x, 0.0f);  // shown again when it lands
+}
+
+TEST_F(LocomotionTest, TheModelRollsWithTheSpeed) {
+  Load("StraightRoad.json");
+  StartRun();
+  engine::Transform& roll = Find("Player/ModelHolder/Model/PlayerCostume/Roll");
+  const engine::Quaternion before = roll.LocalRotation();
+  Frame();
+  // 10 units a second over a radius of 1: 10 / 2 pi turns of 360 degrees a second.
+  EXPECT_NEAR(engine::Quaternion::Angle(before, roll.LocalRotation()),
+              10.0f / 6.2831855f * 360.0f * kFrame, 0.01f);
+}
+
+TEST_F(LocomotionTest, ThePodiumJumpFinishesAndLandsTheRunnerOnThePodium) {
+  Load("StraightRoad.json");
+  StartRun();
+  Frames(10);
+  engine::GameObject* podium = world.CreateObject("Podium");
+  podium->GetTransform().SetPosition({0.0f, 1.0f, 8.0f});
+  player->StopAllMovement();
+  bool arrived = false;
+  player->LevelEndSuccess(&podium->GetTransform(), [&arrived] { arrived = true; });
+  EXPECT_EQ(state->CurrentState(), GameState::Finished);
+  Frames(41);
+  EXPECT_FALSE(arrived);
+  Frames(2);
+  EXPECT_TRUE(arrived);
+  engine::Transform& root = player->GetTransform();  // no longer under the level
+  EXPECT_EQ(root.Parent(), &podium->GetTransform());
+  EXPECT_NEAR(engine::Vector3::Distance(root.Position(), {0.0f, 1.0f, 8.0f}), 0.0f, 1e-4f);
+}
+
 TEST_F(LocomotionTest, AFasterRunnerJumpsForLessTime) {
   Load("StraightRoad.json");
   StartRun();

@@ -2,6 +2,9 @@
 // 1080-pixel screen, a dead zone of 2 pixels and a bound of 3.5.
 #include <cmath>
 
+#include "engine/publisher/KitStorage.h"
+#include "engine/publisher/PublisherKit.h"
+#include "game/analytics/PublisherExtension.h"
 #include "game/input/HorizontalSwerveInputController.h"
 #include "tests/game/input/PlayerScene.h"
 
@@ -67,6 +70,43 @@ TEST_F(SwerveTest, SlowDragsAccumulateToTheDeadZoneAndADiagonalCountsItsFullLeng
   ExpectHolderAt(0.02f);
   Frame({Move(572.0f, 1540.0f)});  // 30 across, 40 down: 50 pixels
   ExpectHolderAt(0.52f);
+}
+
+TEST_F(SwerveTest, RemoteValuesOverrideTheSensitivityAndTheDeadZone) {
+  engine::publisher::MemoryKitStorage storage;
+  engine::publisher::PublisherKit::Shared().Reset();
+  TolvekCore::PublisherExtension::ClearForNewSession();
+  storage.WriteFile(engine::publisher::PublisherKit::kRemoteConfigFile,
+                    R"({"IS_min_distance_to_move": 0.02, "IS_min_swerve_delta": 10})");
+  engine::publisher::PublisherKit::Shared().Start(storage);
+  Load("StraightRoad.json");
+  Frame({Down(540.0f)});
+  Frame({Move(549.0f)});  // inside the remote dead zone of 10 pixels
+  ExpectHolderAt(0.0f);
+  Frame({Move(590.0f)});
+  ExpectHolderAt(1.0f);  // 50 pixels at 0.02
+  engine::publisher::PublisherKit::Shared().Reset();
+  TolvekCore::PublisherExtension::ClearForNewSession();
+}
+
+TEST_F(SwerveTest, OnACurvedRoadTheTargetRidesUpTheSideAndRollsWithItWithoutYawing) {
+  Load("StraightRoad.json");
+  auto& follower = *Find("Player/CameraFollower")
+                        .GetGameObject()
+                        .GetComponent<HorizontalSwerveInputController>();
+  follower.SetCartesian(library.Load<TolvekGame::Utility::CartesianGetter>("road/CurvedRoad.json"));
+  follower.SetCartesianAfterChange();
+  Frame({Down(540.0f)});
+  Frame({Move(740.0f)});
+  engine::Transform& target = Find("Player/CameraFollower");
+  // Sample 78: x = 1.96 on tan(x^2 / 20) * 1.5, lifted 0.1 along the normal.
+  EXPECT_GT(target.LocalPosition().y, 0.3f);
+  const engine::Vector3 euler = target.LocalEulerAngles();
+  EXPECT_EQ(euler.y, 0.0f);  // this controller does not yaw
+  EXPECT_GT(euler.z, 10.0f);
+  EXPECT_LT(euler.z, 40.0f);
+  Frame({Move(140.0f)});  // to the left side: the roll turns the other way
+  EXPECT_GT(target.LocalEulerAngles().z, 320.0f);
 }
 
 TEST_F(SwerveTest, NothingMovesWithUIUnderTheFinger) {

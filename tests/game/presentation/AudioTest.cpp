@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/SynthSounds.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/GameStateHandler.h"
 #include "game/flow/PlayerSettingsData.h"
 #include "game/flow/SettingsManager.h"
 #include "game/flow/StartupScenes.h"
@@ -151,6 +153,7 @@ TEST(AudioBoot, TheSavedSwitchesAreAppliedAtBootAndTheSettingsSwitchesReachTheMa
   EXPECT_FALSE(Audio().DisableAudio());
   EXPECT_TRUE(Audio().DisableMusic());
   EXPECT_FALSE(game_testing::HapticsManager().IsDisable());
+  settings.MusicButtonClicked();  // the process's store outlives the test
 }
 
 TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
@@ -195,6 +198,44 @@ TEST(GameSceneFile, BootsWithTheMusicEffectsCameraRigAndHitNumbers) {
     ASSERT_TRUE(sfx) << error;
     EXPECT_NE(sfx->clipData.sfxClip, nullptr) << name;
   }
+}
+
+TEST(GameSceneFile, InGameEnteredTwiceChangesTheCameraOnce) {
+  game_testing::TempFolder data;
+  engine::DataFolder::SetPath(data.Path());
+  engine::World world;
+  engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
+  TolvekGame::RegisterGameTypes();
+  TolvekGame::RegisterSceneFiles(world, assets);
+  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
+  std::string error;
+  auto player = assets.LoadTemplate("templates/player/Player.json", &error);
+  ASSERT_NE(player, nullptr) << error;
+  ASSERT_NE(engine::Instantiate(*player, world), nullptr);
+  auto frame = [&world] {
+    world.GetInput().BeginFrame({});
+    world.RunFrame(1.0f / 60.0f);
+  };
+  frame();
+  auto& cameras = *TolvekCore::Helpers::Singleton::Get<StateDrivenCameraManager>();
+  auto& state = *TolvekCore::Utility::GameStateHandler::Instance();
+  ASSERT_EQ(cameras.CurrentState, TolvekCameraState::Preparing);
+  // The player's camera follower is followed by the cameras it was given and, through the rig,
+  // by the others (the ramp and podium cameras).
+  ASSERT_TRUE(cameras.StateDriven()->follow);
+  EXPECT_EQ(cameras.StateDriven()->follow->Name(), "CameraFollower");
+  EXPECT_EQ(cameras.GetCameraByState(TolvekCameraState::Game)->follow,
+            cameras.StateDriven()->follow);
+
+  state.ChangeGameState(TolvekCore::Utility::GameState::InGame);
+  EXPECT_EQ(cameras.CurrentState, TolvekCameraState::Game);
+  EXPECT_FLOAT_EQ(cameras.StateDriven()->defaultBlendTime, 0.5f);
+  frame();
+  cameras.ChangeEaseInOutTime(2.0f);
+  state.ChangeGameState(TolvekCore::Utility::GameState::Paused);
+  state.ChangeGameState(TolvekCore::Utility::GameState::InGame);
+  EXPECT_EQ(cameras.CurrentState, TolvekCameraState::Game);
+  EXPECT_FLOAT_EQ(cameras.StateDriven()->defaultBlendTime, 2.0f);  // not asked to blend again
 }
 
 }  // namespace

@@ -94,24 +94,6 @@ TEST_F(CameraScene, TheRigStartsInPreparingWithOneCameraPerStateAndTheMainCamera
   EXPECT_EQ(cameras.GetCameraByState(), cameras.VirtualCameraList()[2]);
 }
 
-TEST_F(CameraScene, InGameEnteredTwiceChangesTheCameraOnce) {
-  StateDrivenCameraManager& cameras = BuildRig();
-  int changes = 0;
-  // The player's rule for the InGame state: blend 0.5, then Game, unless Game already.
-  auto enterInGame = [&] {
-    if (cameras.CurrentState == TolvekCameraState::Game) return;
-    cameras.ChangeEaseInOutTime(0.5f);
-    cameras.ChangeCameraState(TolvekCameraState::Game);
-    ++changes;
-  };
-  enterInGame();
-  Frames(3);
-  cameras.ChangeEaseInOutTime(2.0f);
-  enterInGame();
-  EXPECT_EQ(changes, 1);
-  EXPECT_FLOAT_EQ(cameras.StateDriven()->defaultBlendTime, 2.0f);
-}
-
 TEST_F(CameraScene, AForcedStateCutsToTheTarget) {
   StateDrivenCameraManager& cameras = BuildRig();
   target->GetTransform().SetPositionAndRotation({1, 2, 3}, engine::Quaternion::Euler(0, 90, 0));

@@ -10,6 +10,7 @@
 #include "game/core/messages/ExperienceMessages.h"
 #include "game/progression/ExpBar.h"
 #include "game/progression/ExpContainer.h"
+#include "game/progression/UpgradeButton.h"
 #include "tests/game/progression/ShopScene.h"
 
 namespace {
@@ -208,6 +209,38 @@ TEST(ExpBar, ACollectedPieceFliesIntoTheBarInHalfASecondAndShrinks) {
   EXPECT_NEAR(lastScale.y, 0.1f, 1e-5f);
   EXPECT_FALSE(flying);  // destroyed on arrival
   EXPECT_EQ(s.bar->InLevelExp(), 30.0f);
+}
+
+// Stands for the UI manager: the bar and a shop button are created in the initial pass, after the
+// upgrade manager's construction and before the saved levels would reach it by StartInitialization.
+struct ScreenStandIn : TolvekCore::Managers::ManagerBase {};
+
+TEST(ExpBar, ABootWithSavedPermanentExperienceBeyondTwoRoundsShowsIt) {
+  ShopFolder folder;
+  TolvekCore::Managers::UpgradeSaveData saved;
+  saved.UpgradeList.push_back({"Experience", 12});  // 1200: past 500 and 1000
+  engine::SaveRecord(folder.File("UpgradeSaveFile.tolvek"), saved);
+  ExpBar* bar = nullptr;
+  engine::ui::Text* level = nullptr;
+  TolvekCore::Blueprint screen("Screen", [&](engine::GameObject& root) {
+    root.AddComponent<ScreenStandIn>();
+    engine::World& world = root.GetWorld();
+    bar = world.CreateObject("ExpBar", &root.GetTransform())->AddComponent<ExpBar>();
+    bar->containerBp = engine::AssetRef<ExpContainer>(Steps());
+    bar->expUpgradeData = ExpBarScene::Experience();
+    engine::GameObject* button = world.CreateObject("Button", &root.GetTransform());
+    level = button->AddComponent<engine::ui::Text>();
+    auto* shop = button->AddComponent<TolvekGame::InGame::UpgradeSystem::UpgradeButton>();
+    shop->defaultUpgradeData = ExpBarScene::Experience();
+    shop->upgradeLevelText = level;
+  });
+  ShopScene scene(folder, {ExpBarScene::Experience()}, {}, {screen});
+  scene.Boot();
+  EXPECT_EQ(bar->PermanentExp(), 1200.0f);
+  EXPECT_EQ(bar->CurrentMinMax(), std::make_pair(1100.0f, 1250.0f));
+  ASSERT_TRUE(bar->NextExpData());
+  EXPECT_EQ(bar->CurrentStepLevel(), 4);
+  EXPECT_EQ(level->text, "13");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/wiring/GameScene.h"
 #include "game/wiring/GameTypes.h"
 #include "tests/game/support/BootScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace game_testing {
 
@@ -42,23 +43,13 @@ inline engine::AssetRef<UpgradeData> MakeUpgrade(const std::string& name, int ma
 // the folder each scene makes for itself.
 class ShopFolder {
  public:
-  ShopFolder() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    _path = std::filesystem::temp_directory_path() /
-            (std::string("swerveshot-shop-") + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-    store.emplace(File("preferences.json"));
-  }
-  ~ShopFolder() { std::filesystem::remove_all(_path); }
-  ShopFolder(const ShopFolder&) = delete;
-  ShopFolder& operator=(const ShopFolder&) = delete;
+  ShopFolder() { store.emplace(File("preferences.json")); }
 
-  std::string Path() const { return _path.string(); }
-  std::string File(const std::string& name) const { return (_path / name).string(); }
+  std::string Path() const { return _folder.Path(); }
+  std::string File(const std::string& name) const { return _folder / name; }
 
  private:
-  std::filesystem::path _path;
+  testing_support::TempFolder _folder;
 
  public:
   std::optional<engine::PreferenceStore> store;
@@ -66,9 +57,12 @@ class ShopFolder {
 
 class ShopScene : public BootScene {
  public:
+  // `createdAfter` joins the initial pass after the game's managers, as the UI does.
   ShopScene(ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
-            engine::AssetRef<UpgradeData> income = {})
-      : BootScene(Container(folder, std::move(upgrades), std::move(income))) {
+            engine::AssetRef<UpgradeData> income = {},
+            std::vector<TolvekCore::Blueprint> createdAfter = {})
+      : BootScene(
+            Container(folder, std::move(upgrades), std::move(income), std::move(createdAfter))) {
     TolvekGame::RegisterGameTypes();
     engine::DataFolder::SetPath(folder.Path());
   }
@@ -88,13 +82,17 @@ class ShopScene : public BootScene {
  private:
   static std::shared_ptr<TolvekCore::Managers::ManagerContainer> Container(
       ShopFolder& folder, std::vector<engine::AssetRef<UpgradeData>> upgrades,
-      engine::AssetRef<UpgradeData> income) {
+      engine::AssetRef<UpgradeData> income, std::vector<TolvekCore::Blueprint> createdAfter) {
     TolvekGame::GameSceneSetup setup;
     setup.levelList.push_back(TolvekGame::PlainLevel("Level0"));
     setup.upgradeList = std::move(upgrades);
     setup.incomeUpgradeData = std::move(income);
     setup.preferences = &*folder.store;
-    return TolvekGame::MakeManagerContainer(setup);
+    auto container = TolvekGame::MakeManagerContainer(setup);
+    for (TolvekCore::Blueprint& blueprint : createdAfter) {
+      container->initializeInitialManagers.push_back(std::move(blueprint));
+    }
+    return container;
   }
 };
 

@@ -4,10 +4,10 @@
 
 #include "game/core/Singleton.h"
 #include "game/flow/GameManager.h"
-#include "game/wiring/GameScene.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreManager.h"
+#include "game/wiring/GameScene.h"
 #include "tests/game/support/BootScene.h"
 
 namespace game_testing {

@@ -1,8 +1,10 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
+// A fresh folder under the system's temporary folder, removed with its contents at the end. The
+// name carries the process id, so the same test run by two checkouts at once gets two folders.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,17 +14,13 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Unique per run: builds of several checkouts may run the same test at the same time.
-    std::string pattern =
-        (std::filesystem::temp_directory_path() /
-         (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name() + "-XXXXXX"))
-            .string();
-    _path = mkdtemp(pattern.data());
+    _path = std::filesystem::temp_directory_path() /
+            (std::string("swerveshot-") + test->test_suite_name() + "-" + test->name() + "-" +
+             std::to_string(getpid()));
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
   }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
+  ~TempFolder() { std::filesystem::remove_all(_path); }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 

@@ -10,12 +10,12 @@
 #include "engine/scene/World.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/TolvekObjectHelper.h"
-#include "game/wiring/GameTypes.h"
 #include "game/input/PlayerManager.h"
 #include "game/util/ObjectPool.h"
 #include "game/weapon/Bullet.h"
 #include "game/weapon/BulletDetector.h"
 #include "game/weapon/TapeBullet.h"
+#include "game/wiring/GameTypes.h"
 
 namespace weapontest {
 

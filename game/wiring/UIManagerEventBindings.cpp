@@ -1,4 +1,4 @@
-#include "game/presentation/UIManagerEventBindings.h"
+#include "game/wiring/UIManagerEventBindings.h"
 
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"

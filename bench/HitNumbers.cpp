@@ -1,0 +1,78 @@
+// A frame of a busy fight's feedback: four bullet hits a frame, each a hit word from the game's
+// template (every twenty-first a critical number, its sound and a camera shake) and a rising-pitch
+// hit sound (the haptic manager present, as in the game), beside its floor: the same world's
+// frame without the hits.
+#include <benchmark/benchmark.h>
+
+#include "WorldFrames.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/Singleton.h"
+#include "game/presentation/AudioManager.h"
+#include "game/presentation/CameraRigShaker.h"
+#include "game/presentation/HapticManager.h"
+#include "game/presentation/HitNumberStatic.h"
+#include "game/presentation/PlayFx.h"
+#include "game/util/CoinSpawner.h"
+#include "game/wiring/GameTypes.h"
+
+namespace {
+
+using Game::Systems::HitNumberSystem::HitNumberStatic;
+
+void RunHitFrames(benchmark::State& state, bool withHits) {
+  TolvekGame::RegisterGameTypes();
+  TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::AudioManager>();
+  TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::HapticManager>();
+  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
+  engine::World world;
+  auto* audio =
+      world.CreateObject("AudioManager")->AddComponent<TolvekCore::Managers::AudioManager>();
+  audio->basicHitSfx = library.Load<TolvekCore::Audio::SfxData>("sfx/BasicHit.json");
+  audio->criticalHitSfx = library.Load<TolvekCore::Audio::SfxData>("sfx/CriticalHit.json");
+  audio->Construct();
+  world.CreateObject("HapticManager")
+      ->AddComponent<TolvekCore::Managers::HapticManager>()
+      ->Construct();
+  engine::GameObject* canvas = world.CreateObject("CoinSpawner");
+  canvas->SetActive(false);
+  auto* spawner = canvas->AddComponent<TolvekCore::Essential::CoinSpawner>();
+  spawner->hitNumber =
+      TolvekCore::Blueprint(library.LoadTemplate("templates/numbers/HitNumber.json"));
+  spawner->criticalHitNumber =
+      TolvekCore::Blueprint(library.LoadTemplate("templates/numbers/CriticalHitNumber.json"));
+  canvas->SetActive(true);
+  engine::GameObject* camera = world.CreateObject("GameCamera");
+  camera->SetActive(false);
+  camera->AddComponent<Game::Systems::HitNumberSystem::CameraRigShaker>()->virtualCamera =
+      camera->AddComponent<engine::VirtualCamera>();
+  camera->SetActive(true);
+  // Warm the pools past the number of words alive at once (four a frame for their lifetime).
+  int hit = 0;
+  auto hits = [&] {
+    if (!withHits) return;
+    for (int i = 0; i < 4; ++i) {
+      HitNumberStatic::SpawnHitText({static_cast<float>(hit++ % 8), 1.0f, 10.0f});
+      TolvekCore::Audio::PlayFx::BasicHit();
+    }
+  };
+  for (int frame = 0; frame < 120; ++frame) {
+    hits();
+    world.RunFrame(1.0f / 60.0f);
+  }
+  bench::MeasureWorldFrames(state, world, 1, "ns_per_frame", hits);
+}
+
+void BM_HitFeedbackFrame(benchmark::State& state) {
+  RunHitFrames(state, true);
+}
+void BM_HitFeedbackFrameFloor(benchmark::State& state) {
+  RunHitFrames(state, false);
+}
+
+}  // namespace
+
+BENCHMARK(BM_HitFeedbackFrame);
+BENCHMARK(BM_HitFeedbackFrameFloor);
