@@ -2,7 +2,7 @@
 // off-screen backend; allocations per frame must be zero once running.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "DrawListLoop.h"
 #include "engine/platform/EglOffscreenPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -47,18 +47,7 @@ void BM_DrawList(benchmark::State& state) {
   camera->GetTransform().SetPositionAndRotation({0, 6, -8}, engine::Quaternion::Euler(25, 0, 0));
   for (int i = 0; i < 3; ++i) render.Render();  // uploads and buffers reach their size
 
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope frame;
-    if (state.range(0)) {
-      render.Render();
-    } else {
-      benchmark::DoNotOptimize(render.BuildDrawList());
-    }
-    allocations += frame.Count();
-  }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  bench::MeasureDrawList(state, render, [] {});
 }
 
 }  // namespace

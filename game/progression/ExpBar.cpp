@@ -151,8 +151,10 @@ void ExpBar::WriteLevelTexts() {
 }
 
 void ExpBar::SyncIconImage() {
+  if (!iconImage) return;
   // No next step, no icon to show.
-  if (iconImage) iconImage->GetGameObject().SetActive(_nextExpData.has_value());
+  iconImage->GetGameObject().SetActive(_nextExpData.has_value());
+  if (_nextExpData && _nextExpData->icon) iconImage->sprite = _nextExpData->icon;
 }
 
 void ExpBar::Show(bool shown) {

@@ -2,11 +2,14 @@
 // The experience bar's step table: authored steps of rising thresholds, each with the weapon level
 // it grants, repeated in rounds (each threshold shifted by the table's highest one) as the total
 // grows. The current step is the one at or below the total, so an authored table starts at 0.
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/Texture.h"
 
 namespace TolvekGame::InGame::ExperienceSystem {
 
@@ -20,14 +23,17 @@ struct ExpData {
         level(equal.level > floorLevel ? equal.level : floorLevel) {}
 
   float targetExp = 0.0f;
+  std::shared_ptr<const engine::Texture> icon;  // shown while this step is the next one
   int level = 0;
 
   float TargetExp() const { return targetExp; }
+  const std::shared_ptr<const engine::Texture>& Icon() const { return icon; }
   int Level() const { return level; }
 
   template <typename Visitor>
   void Fields(Visitor& v) {
     v("targetExp", targetExp);
+    v("icon", icon);
     v("level", level);
   }
 };
@@ -70,7 +76,10 @@ class ExpContainer : public engine::DataAsset {
   const std::vector<ExpData>& CurrentList() const { return _currentList; }
 
  private:
+  void Append(const ExpData& step);
+
   std::vector<ExpData> _currentList;
+  float _globalMax = 0.0f;  // the largest threshold of the run-time list
 };
 
 }  // namespace TolvekGame::InGame::ExperienceSystem

@@ -51,6 +51,7 @@ bool UpgradeButton::SetUpgrade() {
   if (!_upgradeData) return true;
   if (titleText) titleText->text = _upgradeData->Title();
   if (descriptionText) descriptionText->text = _upgradeData->Description();
+  if (iconImage && _upgradeData->Icon()) iconImage->sprite = _upgradeData->Icon();
   WriteUpgradeLevel();
   WriteUpgradeCost();
   return false;

@@ -8,6 +8,7 @@
 // The price of the next level is `beginCost` plus one cost increment per level owned (partial
 // upgrades count paid toggles instead), levels granted by a rewarded advertisement excepted, all
 // capped by the ceiling.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/SerializedDictionary.h"
 #include "engine/core/Event.h"
+#include "engine/render/RenderFields.h"
+#include "engine/render/Texture.h"
 #include "game/presentation/SfxData.h"
 
 namespace engine {
@@ -36,6 +39,7 @@ class UpgradeData : public engine::DataAsset {
   std::string descriptionSuffix;
   LevelTable levelToRealValueDict;
   LevelTable levelToCostValueDict;
+  std::shared_ptr<const engine::Texture> icon;  // the button's icon; null keeps the image's own
   float upCost = 1000.0f;
   bool useUpCostList = false;
   LevelTable upCostDict;
@@ -58,6 +62,7 @@ class UpgradeData : public engine::DataAsset {
     v("descriptionSuffix", descriptionSuffix);
     v("levelToRealValueDict", levelToRealValueDict);
     v("levelToCostValueDict", levelToCostValueDict);
+    v("icon", icon);
     v("upCost", upCost);
     v("useUpCostList", useUpCostList);
     v("upCostDict", upCostDict);
@@ -82,6 +87,7 @@ class UpgradeData : public engine::DataAsset {
   int MaxLevel() const { return maxLevel; }
   bool IsMaxed() const { return level >= maxLevel; }
   const std::string& Title() const { return title; }
+  const std::shared_ptr<const engine::Texture>& Icon() const { return icon; }
   std::string Description() const;
   float RealUpgradeLevel() const { return realLevel; }
   // Levels granted by a rewarded advertisement: they do not raise the price.

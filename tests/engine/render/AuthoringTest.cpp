@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/WorldImage.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TemplateAsserts.h"
 
 namespace render_test {
 namespace {
@@ -99,22 +100,6 @@ class RenderAuthoring : public ::testing::Test {
   engine::RenderSystem* render = nullptr;
 };
 
-// Every authored key of `authored` (a template node) comes back in `dumped` with its value.
-void ExpectAuthoredValuesIn(const Json& authored, const Json& dumped) {
-  const Json& components = authored.value("components", Json::array());
-  ASSERT_EQ(components.size(), dumped["components"].size());
-  for (size_t i = 0; i < components.size(); ++i) {
-    for (const auto& [key, value] : components[i].items()) {
-      EXPECT_EQ(dumped["components"][i][key], value) << components[i]["type"] << "." << key;
-    }
-  }
-  const Json& children = authored.value("children", Json::array());
-  ASSERT_EQ(children.size(), dumped["children"].size());
-  for (size_t i = 0; i < children.size(); ++i) {
-    ExpectAuthoredValuesIn(children[i], dumped["children"][i]);
-  }
-}
-
 TEST_F(RenderAuthoring, LoadsTheAuthoredRenderersAndDrawsThem) {
   std::string error;
   GameObject* root = Build(kProps, &error);
@@ -151,7 +136,7 @@ TEST_F(RenderAuthoring, ADumpWritesTheAuthoredValuesBackAndACopyMatchesIt) {
   GameObject* root = Build(kProps);
   ASSERT_NE(root, nullptr);
   Json dumped = engine::Dump(*root);
-  ExpectAuthoredValuesIn(Json::parse(kProps), dumped);
+  testing_support::ExpectAuthoredValuesIn(Json::parse(kProps), dumped, "Props");
 
   std::string error;
   GameObject* again = Build(dumped.dump(), &error);
@@ -249,6 +234,7 @@ TEST_F(RenderAuthoring, BadValuesFailWithOneMessageNamingFileObjectAndField) {
     std::string text = std::string(R"({"name": "R", "components": [)") + c.component + "]}";
     EXPECT_EQ(Build(text, &error), nullptr);
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(error.rfind("templates/t.json: object 'R': component '", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(world.ObjectCount(), before);
   }
@@ -296,7 +282,7 @@ TEST_F(RenderAuthoring, ACameraRigLoadsRunsDumpsBackAndCopiesWithItsOwnReference
   std::string error;
   GameObject* root = Build(kRig, &error);
   ASSERT_NE(root, nullptr) << error;
-  ExpectAuthoredValuesIn(Json::parse(kRig), engine::Dump(*root));
+  testing_support::ExpectAuthoredValuesIn(Json::parse(kRig), engine::Dump(*root), "Cameras");
 
   auto* camera = root->GetComponent<engine::Camera>();
   EXPECT_TRUE(camera->orthographic);
@@ -392,6 +378,53 @@ TEST_F(RenderAuthoring, APngSpriteLoadsOnceAndDumpsAsItsPath) {
   GameObject* copy = engine::Instantiate(*root, nullptr, &error);
   ASSERT_NE(copy, nullptr) << error;
   EXPECT_EQ(engine::Dump(*copy), dumped);
+}
+
+TEST_F(RenderAuthoring, OneTemplateOfEveryNewKindLoadsDrawsCopiesAndDumpsBack) {
+  folder.Write("templates/props.json", kProps);
+  folder.Write("templates/rig.json", kRig);
+  std::string error;
+  GameObject* root = Build(R"({"name": "Everything", "children": [
+    {"template": "templates/props.json"},
+    {"template": "templates/rig.json"},
+    {"name": "Hud", "components": [{"type": "Canvas"},
+                                   {"type": "VerticalLayoutGroup", "spacing": 10}],
+     "children": [{"name": "Row", "components": [
+       {"type": "RectTransform", "sizeDelta": [600, 100]},
+       {"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": "MiddleCenter"}],
+       "children": [{"name": "Coin", "components": [
+         {"type": "RectTransform", "sizeDelta": [100, 100]},
+         {"type": "Image", "sprite": {"procedural": "Circle", "size": 16}, "uvRect": [0, 0, 1, 1],
+          "fillMethod": "Horizontal", "fillAmount": 0.5}]}]}]},
+    {"name": "Gauge", "components": [
+      {"type": "WorldImage", "size": [2, 0.5], "fillMethod": "Radial360", "fillAmount": 0.5,
+       "sprite": {"procedural": "Checker"}}]},
+    {"name": "Roll", "components": [
+      {"type": "MeshRenderer", "mesh": {"builder": "TapeRoll"},
+       "materials": ["materials/red.json", "materials/glass.json"], "blendShapeWeight": 50}]},
+    {"name": "Road", "components": [
+      {"type": "MeshRenderer", "materials": ["materials/red.json"],
+       "mesh": {"builder": "Extrusion", "profile": [[-3, 0], [0, 0.2], [3, 0]], "length": 20}}]},
+    {"name": "Head", "components": [
+      {"type": "MeshRenderer", "mesh": {"builder": "RunnerPart", "part": "Head"},
+       "materials": ["materials/red.json"]}]}]})",
+                           &error);
+  ASSERT_NE(root, nullptr) << error;
+  const engine::DrawList& list = render->BuildDrawList();
+  EXPECT_EQ(list.opaque.size(), 5u);       // two red props, the roll's tape, the road, the head
+  EXPECT_EQ(list.transparent.size(), 2u);  // the glass pane and the roll's sides
+  EXPECT_FALSE(list.world.Empty());
+  EXPECT_FALSE(list.screen.Empty());
+
+  Json dumped = engine::Dump(*root);
+  GameObject* again = Build(dumped.dump(), &error);
+  ASSERT_NE(again, nullptr) << error;
+  EXPECT_EQ(engine::Dump(*again), dumped);
+  GameObject* copy = engine::Instantiate(*root, nullptr, &error);
+  ASSERT_NE(copy, nullptr) << error;
+  EXPECT_EQ(engine::Dump(*copy), dumped);
+  EXPECT_EQ(Get<engine::StateDrivenCamera>(*copy, "Cameras/Rig")->follow.Get(),
+            &copy->GetTransform().Find("Cameras/Player")->GetGameObject());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TemplateAsserts.h"
 
 namespace {
 
@@ -144,29 +145,11 @@ TEST_F(AuthoredScreen, TheAuthoredButtonTakesATapAndTintsItsTargetGraphic) {
   EXPECT_FLOAT_EQ(Child(*root, "Panel/Volume").GetComponent<Slider>()->Value(), 0.3f);
 }
 
-// Every authored key of `authored` (a template node) comes back in `dumped` with its value.
-void ExpectAuthoredValuesIn(const Json& authored, const Json& dumped, const std::string& path) {
-  SCOPED_TRACE(path);
-  const Json& components = authored.value("components", Json::array());
-  ASSERT_EQ(components.size(), dumped["components"].size());
-  for (size_t i = 0; i < components.size(); ++i) {
-    for (const auto& [key, value] : components[i].items()) {
-      EXPECT_EQ(dumped["components"][i][key], value) << components[i]["type"] << "." << key;
-    }
-  }
-  const Json& children = authored.value("children", Json::array());
-  ASSERT_EQ(children.size(), dumped["children"].size());
-  for (size_t i = 0; i < children.size(); ++i) {
-    ExpectAuthoredValuesIn(children[i], dumped["children"][i],
-                           path + "/" + children[i]["name"].get<std::string>());
-  }
-}
-
 TEST_F(AuthoredScreen, ADumpWritesTheAuthoredValuesBackAndReadsAsTheSameScreen) {
   GameObject* root = Build(kScreen);
   ASSERT_NE(root, nullptr);
   Json dumped = engine::Dump(*root);
-  ExpectAuthoredValuesIn(Json::parse(kScreen), dumped, "Screen");
+  testing_support::ExpectAuthoredValuesIn(Json::parse(kScreen), dumped, "Screen");
   // All of a component's fields, in declaration order.
   EXPECT_EQ(dumped["children"][0]["children"][0]["components"][1].dump(),
             Json::parse(R"({"type": "Image", "enabled": true, "color": [1.0, 0.5, 0.0, 1.0],

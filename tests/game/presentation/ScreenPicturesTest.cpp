@@ -50,6 +50,14 @@ struct Probe {
   Look look;
 };
 
+Color CentreTexel(const engine::Texture& texture) {
+  const size_t at = (static_cast<size_t>(texture.Height() / 2) * texture.Width() +
+                     static_cast<size_t>(texture.Width() / 2)) *
+                    4;
+  const auto& rgba = texture.Pixels();
+  return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
+}
+
 class ScreenPictures : public testing::Test {
  protected:
   void SetUp() override {
@@ -99,11 +107,13 @@ class ScreenPictures : public testing::Test {
         if (lit < 40) misses.push_back(probe.path + ": " + std::to_string(lit) + " glyph pixels");
         continue;
       }
-      Color expected = screen->Get<engine::ui::Image>(probe.path).color;
-      if (probe.look == Look::UnderBackdrop) expected = Over(backdrop, expected);
+      const auto& shown = screen->Get<engine::ui::Image>(probe.path);
+      Color expected = shown.color;
       // Just inside the corner, clear of what lies on the element; an element with nothing on
-      // it (an icon, perhaps round) at its centre.
+      // it (an icon, perhaps round) at its centre, tinted by its sprite's centre there.
       const bool bare = screen->Object(probe.path).GetTransform().Children().empty();
+      if (bare && shown.sprite) expected = expected * CentreTexel(*shown.sprite);
+      if (probe.look == Look::UnderBackdrop) expected = Over(backdrop, expected);
       const engine::Vector2 at = bare ? r.Center() : engine::Vector2{r.x + 3.0f, r.y + 3.0f};
       const Color seen = image.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
       if (!Near(expected, seen)) {

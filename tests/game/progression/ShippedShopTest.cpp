@@ -66,6 +66,9 @@ TEST_F(ShippedShop, EveryButtonBindsItsUpgradeWithRewardedOffAndTheFirstPricesAr
     EXPECT_EQ(button->isPartial, button->BoundUpgrade()->isPartial);
     EXPECT_LE(button->BoundUpgrade()->Cost(), 150.0f) << names.back();
     EXPECT_FALSE(button->upgradeButton->Interactable()) << "no money yet";
+    ASSERT_TRUE(button->iconImage);
+    EXPECT_EQ(button->iconImage->sprite, button->BoundUpgrade()->Icon());
+    EXPECT_TRUE(button->iconImage->sprite);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"FireRate", "BulletRange", "Bullet_Power", "Income",
                                              "Experience"}));
@@ -93,6 +96,9 @@ TEST_F(ShippedShop, TheBarStartsAtTheFirstStepWithItsLabels) {
   EXPECT_EQ(bar->CurrentMinMax(), std::make_pair(0.0f, 60.0f));
   EXPECT_EQ(bar->topLevelText->text, "2");
   EXPECT_EQ(bar->bottomLevelText->text, "1");
+  ASSERT_TRUE(bar->NextExpData());
+  EXPECT_EQ(bar->iconImage->sprite, bar->NextExpData()->icon);
+  EXPECT_TRUE(bar->iconImage->sprite);
   // The permanent experience follows the shop's experience upgrade.
   Singleton::Get<UpgradeManager>()->GetUpgradeData("Experience")->Upgrade(false);
   EXPECT_EQ(bar->PermanentExp(), 20.0f);
