@@ -1,8 +1,8 @@
 #include "game/track/UpgradeDoor.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/ShortestDecimal.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Random.h"
@@ -67,9 +67,9 @@ std::string UpgradeDoor::ValueLabel(int value) {
 }
 
 std::string UpgradeDoor::MultiplierLabel(float multiplier) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), multiplier);
-  std::string text(buffer, result.ptr);
+  // The shortest text that reads back as the multiplier (the web's library has no float
+  // to_chars).
+  std::string text = engine::ShortestDecimal(multiplier);
   return multiplier > 0.0f ? "+" + text : text;
 }
 
