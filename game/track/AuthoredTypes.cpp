@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/track/BulletPowerCollectable.h"
+#include "game/track/Collectable.h"
+#include "game/track/StarUpgradeDoor.h"
 #include "game/track/UpgradeDoor.h"
 
 namespace TolvekGame::InGame {
@@ -15,6 +17,12 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<DoorObstacleAdapter>("DoorObstacleAdapter");
     engine::RegisterComponent<DoorObstaclePiece>("DoorObstaclePiece");
     engine::RegisterDataAsset<UpgradeDoorDescriptions>("UpgradeDoorDescriptions");
+    engine::RegisterComponent<StarUpgradeDoor>("StarUpgradeDoor");
+    engine::RegisterComponent<DoorStarGroup>("DoorStarGroup");
+    engine::RegisterComponent<DoorStar>("DoorStar");
+    engine::RegisterDataAsset<DoorStarGroupCatalogue>("DoorStarGroupCatalogue");
+    engine::RegisterDataAsset<StarValueCatalogue>("StarValueCatalogue");
+    engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
     return true;
   }();
   (void)registered;
