@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/levelend/BonusWallValues.h"
+#include "game/levelend/BrustBreakableTower.h"
+#include "game/levelend/BrustPartController.h"
 #include "game/levelend/LevelEndManager.h"
 
 namespace TolvekGame::LevelEnd {
@@ -18,6 +20,13 @@ void RegisterLevelEndTypes() {
     engine::RegisterComponent<LevelEndPodium>("LevelEndPodium");
     engine::RegisterComponent<LevelEndHighScore>("LevelEndHighScore");
     engine::RegisterComponent<LevelEndRoad>("LevelEndRoad");
+    engine::RegisterComponent<InGame::BrustBreakableTower>("BrustBreakableTower");
+    engine::RegisterComponent<InGame::BrustTriangleRoot>("BrustTriangleRoot");
+    engine::RegisterComponent<InGame::BrustBreakable>("BrustBreakable");
+    engine::RegisterComponent<InGame::BrustBreakablePart>("BrustBreakablePart");
+    engine::RegisterComponent<InGame::BrustPartController>("BrustPartController");
+    engine::RegisterComponent<InGame::BrustSphereController>("BrustSphereController");
+    engine::RegisterComponent<InGame::TapeBulletDetector>("TapeBulletDetector");
     return true;
   }();
   (void)registered;

@@ -100,7 +100,8 @@ class ExpBar : public engine::Component {
   void SyncIconImage();
 
   // Flies a settled piece into the bar; on arrival its experience is added and the piece
-  // destroyed. Without a camera the experience is added at once.
+  // destroyed. Without a camera the experience is added at once. The burst pieces live above this
+  // folder, so they (or their wiring) call this when their wait is over.
   void CollectPiece(engine::Handle<engine::GameObject> piece, float experienceValue);
   // Where collected pieces fly to: a point 10 units along the camera's ray through the collect
   // rectangle, in the camera transform's local space, with that transform.

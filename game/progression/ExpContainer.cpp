@@ -10,17 +10,25 @@ namespace TolvekGame::InGame::ExperienceSystem {
 
 namespace {
 constexpr size_t kMaxRounds = 1000;
+constexpr size_t kReservedRounds = 16;
 }  // namespace
 
 void ExpContainer::Initialize() {
-  _currentList = expDataList;
+  _currentList.clear();
+  _globalMax = 0.0f;
+  for (const ExpData& step : expDataList) Append(step);
+  // Room for the rounds a long run reaches, so that extending the list during play allocates
+  // nothing.
+  _currentList.reserve(expDataList.size() * (kReservedRounds + 1));
 }
 
 float ExpContainer::GetGlobalMaxExp() const {
-  if (_currentList.empty()) return 0.0f;
-  float max = _currentList.front().targetExp;
-  for (const ExpData& step : _currentList) max = std::max(max, step.targetExp);
-  return max;
+  return _globalMax;
+}
+
+void ExpContainer::Append(const ExpData& step) {
+  _globalMax = _currentList.empty() ? step.targetExp : std::max(_globalMax, step.targetExp);
+  _currentList.push_back(step);
 }
 
 void ExpContainer::CheckAndUpdateList(float targetExp) {
@@ -35,7 +43,7 @@ void ExpContainer::CheckAndUpdateList(float targetExp) {
   const size_t limit = expDataList.size() * (kMaxRounds + 1);
   while (_currentList.size() < limit && targetExp >= GetGlobalMaxExp()) {
     const float max = GetGlobalMaxExp();
-    for (const ExpData& step : expDataList) _currentList.emplace_back(step, max, floorLevel);
+    for (const ExpData& step : expDataList) Append(ExpData(step, max, floorLevel));
   }
 }
 

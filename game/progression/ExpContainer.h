@@ -76,7 +76,10 @@ class ExpContainer : public engine::DataAsset {
   const std::vector<ExpData>& CurrentList() const { return _currentList; }
 
  private:
+  void Append(const ExpData& step);
+
   std::vector<ExpData> _currentList;
+  float _globalMax = 0.0f;  // the largest threshold of the run-time list
 };
 
 }  // namespace TolvekGame::InGame::ExperienceSystem

@@ -42,7 +42,8 @@ void GUIManager::DrawScreen(engine::ScreenPainter& painter) {
       engine::Color::FromHex("#" + colorCode).value_or(engine::Color::White());
   float y = 0.0f;
   for (const auto& [name, value] : labels) {
-    painter.DrawText(*font, name + ": " + value, {10.0f, y}, static_cast<float>(fontSize), colour);
+    _line.assign(name).append(": ").append(value);
+    painter.DrawText(*font, _line, {10.0f, y}, static_cast<float>(fontSize), colour);
     y += yDistance;
   }
 }

@@ -40,6 +40,7 @@ class GUIManager final : public engine::Component, public engine::ScreenDrawer {
  private:
   static inline GUIManager* _instance = nullptr;
   bool _drawing = false;
+  std::string _line;  // kept, so a frame of labels reuses its storage
 };
 
 }  // namespace TolvekCore::Debugging

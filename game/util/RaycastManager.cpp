@@ -17,16 +17,8 @@ namespace {
 // Every collider the sphere meets along the ray, nearest first, at most `capacity` of them.
 void CastAll(const engine::PhysicsWorld& physics, const engine::Ray& ray, const RaycastItem& item,
              std::vector<engine::RaycastHit>& hits) {
-  hits.clear();
-  if (item.sphereCastRadius > 0.0f) {
-    engine::RaycastHit hit;
-    if (physics.SphereCast(ray.origin, item.sphereCastRadius, ray.direction, hit,
-                           engine::Mathf::Infinity, item.Mask())) {
-      hits.push_back(hit);
-    }
-  } else {
-    physics.RaycastAll(ray.origin, ray.direction, hits, engine::Mathf::Infinity, item.Mask());
-  }
+  physics.SphereCastAll(ray.origin, item.sphereCastRadius, ray.direction, hits,
+                        engine::Mathf::Infinity, item.Mask());
   const size_t capacity = static_cast<size_t>(std::max(item.hitArrayCapacity, 0));
   if (hits.size() > capacity) hits.resize(capacity);
 }

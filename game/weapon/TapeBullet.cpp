@@ -39,15 +39,42 @@ float TapeBullet::BlendOf(int level) const {
   return tapeModelCatalog ? tapeModelCatalog->GetBlendPercent(level) : 1.0f;
 }
 
-void TapeBullet::ReplaceModel(int modelLevel) {
-  if (TapeModel* old = _currentTapeModel.Get()) GetWorld().Destroy(&old->GetGameObject());
+void TapeBullet::RetireModel() {
+  TapeModel* model = _currentTapeModel.Get();
   _currentTapeModel = nullptr;
+  if (!model) return;
+  model->ForgetTrail();
+  model->GetGameObject().SetActive(false);
+  _spareModels.push_back({_currentSource, model});
+}
+
+TapeModel* TapeBullet::TakeModel(const engine::TemplateRef<TapeModel>& source,
+                                 engine::Transform& root) {
+  for (size_t i = 0; i < _spareModels.size(); ++i) {
+    SpareModel spare = _spareModels[i];
+    if (spare.source != source.Get()) continue;
+    _spareModels[i] = _spareModels.back();
+    _spareModels.pop_back();
+    TapeModel* model = spare.model.Get();
+    if (!model) continue;
+    engine::Transform& t = model->GetTransform();
+    t.SetParent(&root, false);
+    t.SetLocalPositionAndRotation(engine::Vector3::Zero(), engine::Quaternion::Identity());
+    model->GetGameObject().SetActive(true);
+    return model;
+  }
+  return source.Instantiate(&root);
+}
+
+void TapeBullet::ReplaceModel(int modelLevel) {
+  RetireModel();
   const float b = BlendOf(CurrentLevel);
   StartBlendPercent = 100.0f * engine::Mathf::Clamp01(b);
   engine::GameObject* root = tapeModelRoot.Get();
   if (tapeModelCatalog && root) {
     engine::TemplateRef<TapeModel> model = tapeModelCatalog->GetModdedTapeModel(modelLevel);
-    _currentTapeModel = model.Instantiate(&root->GetTransform());
+    _currentTapeModel = TakeModel(model, root->GetTransform());
+    _currentSource = model.Get();
     if (TapeModel* created = _currentTapeModel.Get()) created->Build(*this);
   }
   SetValueText();
@@ -155,8 +182,7 @@ void TapeBullet::KillTape(bool ignoreTrail) {
       trail->ScaleSmall();
     }
   }
-  GetWorld().Destroy(&model->GetGameObject());
-  _currentTapeModel = nullptr;
+  RetireModel();
 }
 
 void TapeBullet::ResetModel() {

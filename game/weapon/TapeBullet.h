@@ -8,6 +8,7 @@
 // - a clone handed to a tape stack: it counts its level down into the stack and is thrown away.
 // While enabled the roll is in the object registry under its object's instance id.
 #include <functional>
+#include <vector>
 
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Template.h"
@@ -103,14 +104,25 @@ class TapeBullet : public engine::Component, public TolvekCore::Helpers::ITolvek
 
  private:
   float BlendOf(int level) const;
-  // A fresh model for `level` under tapeModelRoot, coloured and labelled, resting at 1 - b.
+  // A model for `level` under tapeModelRoot, coloured and labelled, resting at 1 - b.
   void ReplaceModel(int modelLevel);
+  // A dead model is kept hidden and reused by the next build of the same model, so a pooled
+  // bullet's launches instantiate nothing once each of its models has been made.
+  void RetireModel();
+  TapeModel* TakeModel(const engine::TemplateRef<TapeModel>& source, engine::Transform& root);
 
   // Gives the clone's level to the stack, once per contribution.
   void HandOver(int level, bool smooth);
 
+  struct SpareModel {
+    const engine::Template* source;
+    engine::Handle<TapeModel> model;
+  };
+
   int _instanceId = 0;
   engine::Handle<TapeModel> _currentTapeModel;
+  const engine::Template* _currentSource = nullptr;
+  std::vector<SpareModel> _spareModels;
   IncreaseLevel _increaseLevel;
   engine::Sequence _contributeStackSeq;
   bool _isContributeFinished = false;

@@ -1,5 +1,7 @@
 #include "game/weapon/TapeModel.h"
 
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -8,18 +10,63 @@
 
 namespace TolvekGame::InGame {
 
+namespace {
+
+struct SpareTrail {
+  const engine::Template* source;
+  engine::Handle<TapeTrailBase> trail;
+};
+
+// Trails put away, by their template, for any model to reuse. Trails destroyed with their level
+// read as null here and are skipped.
+std::vector<SpareTrail>& SpareTrails() {
+  static std::vector<SpareTrail> spares;
+  return spares;
+}
+
+}  // namespace
+
 void TapeTrailBase::ScaleSmall() {
   _smallTween.Kill();
-  engine::GameObject* trail = &GetGameObject();
+  _putAway = false;
   _smallTween = engine::Tweens()
                     .To(0.0f, 1.0f, 3.0f, [](float) {})
                     .SetDelay(5.0f)
                     .SetTarget(this)
-                    .OnComplete([trail] { trail->GetWorld().Destroy(trail); });
+                    .OnComplete([this] { PutAway(); });
+}
+
+void TapeTrailBase::PutAway() {
+  if (_putAway || GetGameObject().IsDestroyRequested()) return;
+  _putAway = true;
+  SpareTrails().push_back({_source, this});
+  GetGameObject().SetActive(false);
 }
 
 void TapeTrailBase::OnDisable() {
-  _smallTween.Complete();
+  if (!_smallTween.IsActive()) return;
+  _smallTween.Kill();
+  PutAway();
+}
+
+TapeTrailBase* TapeTrailBase::TakeSpare(const engine::Template* source, engine::Transform& parent) {
+  auto& spares = SpareTrails();
+  for (size_t i = 0; i < spares.size();) {
+    if (spares[i].source != source) {
+      ++i;
+      continue;
+    }
+    TapeTrailBase* trail = spares[i].trail.Get();
+    spares[i] = spares.back();
+    spares.pop_back();
+    if (!trail || trail->GetGameObject().IsDestroyRequested()) continue;
+    trail->GetTransform().SetParent(&parent, false);
+    trail->_putAway = false;
+    trail->GetGameObject().SetActive(true);
+    if (engine::TrailRenderer* renderer = trail->TrailRend()) renderer->Clear();
+    return trail;
+  }
+  return nullptr;
 }
 
 const TapeColorData* TapeModel::ColorData() const {
@@ -37,8 +84,10 @@ void TapeModel::Build(const TapeBullet& roll) {
 void TapeModel::SpawnTrailRend(int rendPriority) {
   engine::GameObject* root = trailSpawnRoot.Get();
   if (!tapeTrailPrefab || !root) return;
-  TapeTrailBase* trail = tapeTrailPrefab.Instantiate(&root->GetTransform());
+  TapeTrailBase* trail = TapeTrailBase::TakeSpare(tapeTrailPrefab.Get(), root->GetTransform());
+  if (!trail) trail = tapeTrailPrefab.Instantiate(&root->GetTransform());
   if (!trail) return;
+  trail->_source = tapeTrailPrefab.Get();
   _tapeTrailBase = trail;
   _trailRenderer = trail->TrailRend();
   engine::Transform& t = trail->GetTransform();

@@ -19,7 +19,7 @@ namespace TolvekGame::InGame {
 class TapeBullet;
 
 // The trail behind a flying roll. It outlives its roll: a dying roll leaves it in the world, and
-// it goes 8 s later.
+// it goes 8 s later, back to the trails kept for reuse.
 class TapeTrailBase : public engine::Component {
  public:
   engine::Handle<engine::TrailRenderer> trailRend;
@@ -30,14 +30,21 @@ class TapeTrailBase : public engine::Component {
   }
 
   engine::TrailRenderer* TrailRend() const { return trailRend.Get(); }
-  // Waits 5 s, then 3 s more, then destroys the trail object.
+  // Waits 5 s, then 3 s more, then puts the trail away.
   void ScaleSmall();
+  // A hidden trail of `source`, kept for reuse, under `parent`; null when none is left.
+  static TapeTrailBase* TakeSpare(const engine::Template* source, engine::Transform& parent);
 
-  // A pending removal completes at once, destroying the trail.
+  // A pending removal completes at once, putting the trail away.
   void OnDisable() override;
 
  private:
+  friend class TapeModel;
+  void PutAway();
+
   engine::Tween _smallTween;
+  const engine::Template* _source = nullptr;
+  bool _putAway = false;
 };
 
 class TapeModel : public engine::Component {
@@ -97,6 +104,11 @@ class TapeModel : public engine::Component {
   engine::Color TapeLineMaterial() const;
   // The trail's sorting priority, the order of the shot that spawned it.
   int TrailPriority() const { return _trailPriority; }
+  // The trail is no longer this model's (it was left in the world to fade).
+  void ForgetTrail() {
+    _tapeTrailBase = nullptr;
+    _trailRenderer = nullptr;
+  }
 
  private:
   const TapeColorData* ColorData() const;

@@ -183,7 +183,18 @@ TapeBullet* TapeWeaponController::CreateTape(int tapeCurrentLevel) {
   const TapeGunModel* model = _activeGunModel.Get();
   if (!model || SpawnedTapeRootIndex() >= model->maxCapacity) return nullptr;
   engine::Transform* slot = Slot(static_cast<size_t>(SpawnedTapeRootIndex()));
-  TapeBullet* roll = tapeBulletPrefab.Instantiate(slot ? slot : &GetTransform());
+  engine::Transform& parent = slot ? *slot : GetTransform();
+  TapeBullet* roll = nullptr;
+  while (!roll && !_spareRolls.empty()) {
+    roll = _spareRolls.back().Get();
+    _spareRolls.pop_back();
+  }
+  if (roll) {
+    roll->GetTransform().SetParent(&parent, false);
+    roll->GetGameObject().SetActive(true);
+  } else {
+    roll = tapeBulletPrefab.Instantiate(&parent);
+  }
   if (!roll) return nullptr;
   roll->Build(tapeCurrentLevel, tapeCurrentLevel);
   engine::Transform& t = roll->GetTransform();
@@ -276,7 +287,8 @@ void TapeWeaponController::Shoot(TapeBullet& tapeBullet) {
   if (it != SpawnedTapeBulletList.end()) SpawnedTapeBulletList.erase(it);
   ++_bulletOrder;
   ReactiveMessageHelper::Publish(TapeWeaponShootREvent(this, &tapeBullet, _bulletOrder));
-  GetWorld().Destroy(&tapeBullet.GetGameObject());
+  tapeBullet.GetGameObject().SetActive(false);
+  _spareRolls.push_back(&tapeBullet);
 }
 
 void TapeWeaponController::EvolveTapeLevel(int newLevel) {

@@ -87,7 +87,8 @@ class TapeWeaponController : public engine::Component {
   void StopShooting();
   void ResetTapePositions();
   void Shoot(TapeBullet& tapeBullet);
-  // A roll of that level at the back of the magazine; null when the model is full.
+  // A roll of that level at the back of the magazine; null when the model is full. A fired roll
+  // is hidden and reused here; to its receivers it is gone once the shot is delivered.
   TapeBullet* CreateTape(int tapeCurrentLevel);
   void OnButtonClicked(int value);
 
@@ -104,6 +105,9 @@ class TapeWeaponController : public engine::Component {
   engine::Transform* Slot(size_t index) const;
 
   engine::Handle<TapeGunModel> _activeGunModel;
+  // Fired rolls, hidden; the next roll made at the back of the magazine is one of them, so the
+  // rhythm instantiates nothing once the magazine has cycled.
+  std::vector<engine::Handle<TapeBullet>> _spareRolls;
   engine::AssetRef<UpgradeSystem::UpgradeData> _bulletPowerData;
   engine::ListenerId _purchaseListener;
   engine::Sequence _shootSeq;

@@ -251,6 +251,30 @@ TEST_F(Simulator, ARoadGapFailsTheLevelOnce) {
   EXPECT_EQ(fails, 1);
 }
 
+TEST_F(Simulator, TheTapeWeaponFiresOnItsRhythmAndAPickedUpPowerReachesABullet) {
+  SimRun run = Sim("--tap --frames 720 --level-file " + std::string(SWERVESHOT_TESTS_DIR) +
+                   "/game/weapon/levels/PowerRun.json");
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<double> shots;
+  int collected = 0;
+  std::vector<double> powered;
+  for (const json& line : run.Of("message")) {
+    if (line["class"] == "TapeWeaponShootREvent") shots.push_back(line["time"].get<double>());
+    if (line["class"] == "BulletPowerCollectedREvent") ++collected;
+    if (line["class"] == "BulletPowerShapeChangedREvent") {
+      powered.push_back(line["time"].get<double>());
+    }
+  }
+  // One shot a second from the first tap, in order.
+  ASSERT_GE(shots.size(), 10u);
+  for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 1.0, 0.02);
+  // The pickup 12 units ahead is run through once; its card is ready 6 s later and the next
+  // shot takes the power.
+  EXPECT_EQ(collected, 1);
+  ASSERT_EQ(powered.size(), 1u);
+  EXPECT_GT(powered[0], shots.front() + 6.0);
+}
+
 }  // namespace
 
 // The runner keeps straight into the bonus area and is stopped by a column of the first wall.

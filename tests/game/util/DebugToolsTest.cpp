@@ -54,10 +54,10 @@ TEST(GUILabels, SizesReadWithOneDecimalAndTheirSuffix) {
     int64_t bytes;
     const char* shown;
   };
-  for (const Case& c :
-       {Case{1536, "1.5 KB"}, Case{999, "999.0 bytes"}, Case{1000, "1.0 KB"},
-        Case{2 * 1024 * 1024, "2.0 MB"}, Case{0, "0.0 bytes"}, Case{-1536, "-1.5 KB"},
-        Case{1023 * 1024, "1.0 MB"}, Case{INT64_MIN, "-8.0 EB"}, Case{INT64_MAX, "8.0 EB"}}) {
+  for (const Case& c : {Case{1536, "1.5 KB"}, Case{999, "999.0 bytes"}, Case{1000, "1.0 KB"},
+                        Case{int64_t{2} * 1024 * 1024, "2.0 MB"}, Case{0, "0.0 bytes"},
+                        Case{-1536, "-1.5 KB"}, Case{int64_t{1023} * 1024, "1.0 MB"},
+                        Case{INT64_MIN, "-8.0 EB"}, Case{INT64_MAX, "8.0 EB"}}) {
     EXPECT_EQ(GUILabelMemory::SizeSuffix(c.bytes, 1), c.shown) << c.bytes;
   }
   EXPECT_EQ(GUILabelMemory::SizeSuffix(1536, 0), "2 KB");

@@ -134,6 +134,19 @@ TEST(TouchPick, APressPicksTheHighestOrderBeforeTheFirstBlockerAndTheNearestWith
 
 class Touch : public testing::Test, public TouchScene {};
 
+TEST_F(Touch, AThickCastReachesBesideTheRayAndTheBufferKeepsTheNearest) {
+  RaycastItem thick;
+  thick.sphereCastRadius = 1.0f;
+  thick.hitArrayCapacity = 1;
+  Build({{"Far", 2, 9}, {"Near", 1, 5}}, {thick});
+  // Beside the ray: the thin ray would miss them both.
+  objects["Far"]->GetTransform().SetLocalPosition({1.2f, 0.0f, 9.0f});
+  objects["Near"]->GetTransform().SetLocalPosition({1.2f, 0.0f, 5.0f});
+  Press();
+  EXPECT_EQ(log, (std::vector<std::string>{"Near start", "Near hold"}))
+      << "a buffer of one keeps the nearest, so the farther higher order is never seen";
+}
+
 TEST_F(Touch, TheTouchedObjectHearsThePressEveryFrameOfTheHoldAndTheRelease) {
   Build({{"A", 1, 5}});
   Press();

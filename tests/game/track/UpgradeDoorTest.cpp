@@ -1,0 +1,354 @@
+// Upgrade doors from the shipped template beside the player on a test road: what a hit does to
+// the number, its label and its colours, what passing a door applies to the guns, the obstacle
+// in front of a door, and a pair of doors of which only one pays.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/track/UpgradeDoor.h"
+#include "game/weapon/Bullet.h"
+#include "game/weapon/TapeBullet.h"
+#include "tests/game/weapon/PlayerWeaponScene.h"
+
+namespace TolvekGame::InGame::Interactable::DoorSystem {
+namespace {
+
+using Increase = UpgradeDoor::DoorIncreaseType;
+
+class UpgradeDoorTest : public weapontest::PlayerWeaponScene {
+ protected:
+  void SetUp() override {
+    {
+      engine::World::ConstructionScope scope(world);
+      world.CreateObject("GameManager")->AddComponent<TolvekCore::Managers::GameManager>();
+    }
+    Load("DoorRun.json");
+    StartRun();
+  }
+
+  // A door from the template at z, set up by `configure` before it wakes. By default it stands
+  // far down the road, out of reach of the player's own shots.
+  UpgradeDoor* MakeDoor(const std::function<void(UpgradeDoor&)>& configure, float z = 150.0f) {
+    engine::World::ConstructionScope scope(world);
+    engine::GameObject* object = engine::Instantiate(
+        *library.LoadTemplateOrThrow("templates/track/UpgradeDoor.json"), world);
+    object->GetTransform().SetPosition({0.0f, 0.0f, z});
+    UpgradeDoor* door = object->GetComponent<UpgradeDoor>();
+    configure(*door);
+    return door;
+  }
+
+  // A bullet of this damage, built the way the bullet template builds it.
+  Bullet* MakeBullet(float damage) {
+    Bullet* bullet = nullptr;
+    {
+      engine::World::ConstructionScope scope(world);
+      engine::GameObject* object = world.CreateObject("Bullet");
+      auto* body = object->AddComponent<engine::RigidBody>();
+      body->isKinematic = true;
+      body->useGravity = false;
+      auto* sphere = object->AddComponent<engine::SphereCollider>();
+      sphere->isTrigger = true;
+      sphere->radius = 0.25f;
+      bullet = object->AddComponent<Bullet>();
+      bullet->rb = body;
+      bullet->haveXMove = false;
+      auto* roll = world.CreateObject("Roll", &object->GetTransform())->AddComponent<TapeBullet>();
+      roll->bullet = bullet;
+      bullet->tapeBullet = roll;
+    }
+    bullet->Construct(damage, 20.0f, 10.0f, true, 0.0f, 0, 20.0f, true, 1);
+    return bullet;
+  }
+
+  // `count` bullets reaching the door through its bullet detector.
+  void Hit(UpgradeDoor& door, int count = 1, float damage = 1.0f) {
+    Bullet* bullet = MakeBullet(damage);
+    for (int i = 0; i < count; ++i) door.bulletDetector->TriggerEnter.Invoke(*bullet);
+  }
+
+  void Pass(UpgradeDoor& door) { door.playerDetector->TriggerEnter.Invoke(*player); }
+
+  static std::string Label(const UpgradeDoor& door) { return door.doorValueText->text; }
+  static bool Shows(const UpgradeDoor& door, const std::shared_ptr<engine::Material>& plane,
+                    const std::shared_ptr<engine::Material>& pole) {
+    return door.doorPlaneMeshRenderer->SharedMaterial() == plane &&
+           door.doorBoardMeshRenderer->SharedMaterial() == pole &&
+           door.leftPoleMeshRenderer->SharedMaterial() == pole &&
+           door.rightPoleMeshRenderer->SharedMaterial() == pole &&
+           door.multiplierNotchMeshRenderer->SharedMaterial() == pole;
+  }
+  static bool ShowsPositive(const UpgradeDoor& d) {
+    return Shows(d, d.positiveMaterial, d.polePositiveMaterial);
+  }
+  static bool ShowsNegative(const UpgradeDoor& d) {
+    return Shows(d, d.negativeMaterial, d.poleNegativeMaterial);
+  }
+  static bool ShowsDeactive(const UpgradeDoor& d) {
+    return Shows(d, d.deactiveMaterial, d.poleDeactiveMaterial);
+  }
+
+  float TemporaryUpgrade(UpgradeType type) {
+    GunSettings& settings = FirstSettings();
+    switch (type) {
+      case UpgradeType::FireRate:
+        return settings.FireRateGunPropertyContainer().temporaryUpgrade;
+      case UpgradeType::BulletRange:
+        return settings.BulletRangeGunPropertyContainer().temporaryUpgrade;
+      default:
+        return settings.BulletDamageGunPropertyContainer().temporaryUpgrade;
+    }
+  }
+};
+
+TEST_F(UpgradeDoorTest, APositiveDoorCountsEachBulletAsOneStep) {
+  UpgradeDoor* door = MakeDoor([](UpgradeDoor& d) {
+    d.doorStartValue = 2;
+    d.doorValueMultiplier = 1.0f;
+    d.upgradeType = UpgradeType::FireRate;
+  });
+  EXPECT_EQ(Label(*door), "+2");
+  EXPECT_EQ(door->doorTitleText->text, "FIRE RATE");
+  EXPECT_EQ(door->doorMultiplierText->text, "+1");
+  EXPECT_TRUE(ShowsPositive(*door));
+  Hit(*door, 3);
+  EXPECT_EQ(door->CurrentDoorValue(), 5);
+  EXPECT_EQ(Label(*door), "+5");
+  EXPECT_TRUE(ShowsPositive(*door));
+}
+
+TEST_F(UpgradeDoorTest, ANegativeDoorTurnsToItsNegativeColoursWhenItsNumberDropsBelowZero) {
+  UpgradeDoor* door = MakeDoor([](UpgradeDoor& d) {
+    d.doorStartValue = 1;
+    d.doorValueMultiplier = 2.0f;
+    d.doorIncreaseType = Increase::Negative;
+  });
+  EXPECT_EQ(Label(*door), "+1");
+  EXPECT_EQ(door->doorMultiplierText->text, "+2");
+  EXPECT_TRUE(ShowsPositive(*door));
+  Hit(*door);
+  EXPECT_EQ(Label(*door), "-1");
+  EXPECT_TRUE(ShowsNegative(*door));
+  Hit(*door);
+  EXPECT_EQ(Label(*door), "-3");
+  EXPECT_TRUE(ShowsNegative(*door));
+}
+
+TEST_F(UpgradeDoorTest, HitsRoundDownAndStopAtTheLimit) {
+  struct Case {
+    const char* name;
+    Increase increase;
+    BulletHitType hitType;
+    float multiplier;
+    int start;
+    float damage;
+    bool limited;
+    int limit;
+    std::vector<int> after;  // the number after each hit
+    const char* label;       // after the last
+  };
+  const Case cases[] = {
+      {"damage, positive",
+       Increase::Positive,
+       BulletHitType::BulletDamage,
+       0.5f,
+       0,
+       3.4f,
+       false,
+       0,
+       {1, 2},
+       "+2"},
+      {"damage, negative",
+       Increase::Negative,
+       BulletHitType::BulletDamage,
+       1.0f,
+       3,
+       0.5f,
+       false,
+       0,
+       {2, 1, 0},
+       "0"},
+      {"negative multiplier counts by its size",
+       Increase::Positive,
+       BulletHitType::HitCount,
+       -2.0f,
+       0,
+       1.0f,
+       false,
+       0,
+       {2},
+       "+2"},
+      {"limited positive",
+       Increase::Positive,
+       BulletHitType::HitCount,
+       3.0f,
+       9,
+       1.0f,
+       true,
+       10,
+       {10, 10, 10},
+       "+10"},
+      {"limited negative: the limit is a floor",
+       Increase::Negative,
+       BulletHitType::HitCount,
+       2.0f,
+       -4,
+       1.0f,
+       true,
+       -5,
+       {-5, -5},
+       "-5"},
+  };
+  float z = 150.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UpgradeDoor* door = MakeDoor(
+        [&](UpgradeDoor& d) {
+          d.doorIncreaseType = c.increase;
+          d.bulletHitType = c.hitType;
+          d.doorValueMultiplier = c.multiplier;
+          d.doorStartValue = c.start;
+          d.isLimited = c.limited;
+          d.maxDoorValue = c.limit;
+        },
+        z += 5.0f);
+    std::vector<int> after;
+    for (size_t i = 0; i < c.after.size(); ++i) {
+      Hit(*door, 1, c.damage);
+      after.push_back(door->CurrentDoorValue());
+    }
+    EXPECT_EQ(after, c.after);
+    EXPECT_EQ(Label(*door), c.label);
+    EXPECT_EQ(ShowsNegative(*door), door->CurrentDoorValue() < 0);
+  }
+}
+
+TEST_F(UpgradeDoorTest, PassingADoorAppliesItsNumberTimesItsPowerOnceAndSpendsIt) {
+  UpgradeDoor* door = MakeDoor([](UpgradeDoor& d) {
+    d.doorStartValue = 1;
+    d.doorValueMultiplier = 2.0f;
+    d.doorIncreaseType = Increase::Negative;
+    d.doorPowerMultiplier = 0.5f;
+    d.upgradeType = UpgradeType::FireRate;
+  });
+  Hit(*door, 2);
+  ASSERT_EQ(Label(*door), "-3");
+  const float before = TemporaryUpgrade(UpgradeType::FireRate);
+  engine::Handle<UpgradeDoor> handle = door;
+  Player::PlayerDetector* detector = door->playerDetector.Get();
+  Pass(*door);
+  EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::FireRate) - before, -1.5f);
+  EXPECT_FALSE(door->IsListening());
+  EXPECT_EQ(detector->TriggerEnter.Count(), 0u);
+  Hit(*door);  // a bullet still on its way
+  EXPECT_EQ(door->CurrentDoorValue(), -3);
+  Frame();
+  EXPECT_EQ(handle.Get(), nullptr) << "the door goes at the end of the frame";
+}
+
+TEST_F(UpgradeDoorTest, TheRunnersOwnShotsRaiseTheDoorItThenRunsThrough) {
+  UpgradeDoor* door = MakeDoor(
+      [](UpgradeDoor& d) {
+        d.doorStartValue = 0;
+        d.upgradeType = UpgradeType::FireRate;
+      },
+      25.0f);
+  int hits = 0;
+  door->bulletDetector->TriggerEnter.Add([&hits](Bullet&) { ++hits; });
+  int passedAt = -100;
+  door->OnPlayerEnter.Add([&] { passedAt = door->CurrentDoorValue(); });
+  const float before = TemporaryUpgrade(UpgradeType::FireRate);
+  engine::Handle<UpgradeDoor> handle = door;
+  for (int frame = 0; frame < 20 * 60 && handle.Get(); ++frame) Frame();
+  ASSERT_EQ(handle.Get(), nullptr) << "the runner reaches the door";
+  EXPECT_GE(hits, 1);
+  EXPECT_EQ(passedAt, hits) << "one step per bullet";
+  EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::FireRate) - before, static_cast<float>(hits));
+}
+
+TEST_F(UpgradeDoorTest, AFinishedGameSpendsTheDoor) {
+  UpgradeDoor* door = MakeDoor([](UpgradeDoor& d) { d.doorStartValue = 2; });
+  state->ChangeGameState(GameState::Finished);
+  EXPECT_FALSE(door->IsListening());
+  EXPECT_EQ(door->bulletDetector->TriggerEnter.Count(), 0u);
+  EXPECT_EQ(door->playerDetector->TriggerEnter.Count(), 0u);
+}
+
+TEST_F(UpgradeDoorTest, AnObstacleFallsEvenlyOverItsHitsAndTheDoorGivesNothingBehindIt) {
+  std::vector<DoorObstaclePiece*> pieces;
+  auto obstructed = [&](UpgradeDoor& d) {
+    d.doorStartValue = 3;
+    d.haveObstacle = true;
+    d.obstacleHitCount = 4.0f;
+    d.upgradeType = UpgradeType::FireRate;
+    engine::GameObject* holder = world.CreateObject("Obstacle", &d.GetTransform());
+    auto* adapter = holder->AddComponent<DoorObstacleAdapter>();
+    adapter->door = &d;
+    adapter->obstacleParent = holder;
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject* object = world.CreateObject("Piece", &holder->GetTransform());
+      object->AddComponent<engine::RigidBody>()->isKinematic = true;
+      object->AddComponent<engine::BoxCollider>()->SetEnabled(false);
+      auto* piece = object->AddComponent<DoorObstaclePiece>();
+      adapter->obstaclePieceList.push_back(piece);
+      pieces.push_back(piece);
+    }
+    d.obstacleAdapter = adapter;
+  };
+  UpgradeDoor* door = MakeDoor(obstructed);
+  Frame();
+  EXPECT_TRUE(door->obstacleAdapter->ObstacleParent()->ActiveSelf());
+  EXPECT_TRUE(ShowsDeactive(*door));
+  const std::vector<size_t> remaining = {2, 1, 1, 0};
+  for (size_t hit = 0; hit < remaining.size(); ++hit) {
+    SCOPED_TRACE("hit " + std::to_string(hit + 1));
+    Hit(*door);
+    EXPECT_EQ(door->obstacleAdapter->RemainingPieces(), remaining[hit]);
+    EXPECT_EQ(Label(*door), "+3") << "hits on the obstacle leave the number alone";
+    EXPECT_EQ(door->HaveObstacle(), hit + 1 < remaining.size());
+  }
+  for (DoorObstaclePiece* piece : pieces) {
+    EXPECT_TRUE(piece->HasFallen());
+    EXPECT_EQ(piece->GetTransform().Parent(), nullptr);
+  }
+  EXPECT_TRUE(ShowsPositive(*door));
+  Hit(*door);
+  EXPECT_EQ(Label(*door), "+4");
+
+  // A second door passed while its obstacle stands gives nothing.
+  pieces.clear();
+  UpgradeDoor* blocked = MakeDoor(obstructed, 160.0f);
+  Hit(*blocked, 3);
+  const float before = TemporaryUpgrade(UpgradeType::FireRate);
+  Pass(*blocked);
+  EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::FireRate), before);
+}
+
+TEST_F(UpgradeDoorTest, PassingOneDoorOfAPairCancelsTheOther) {
+  auto& pair = *Find("Pair").GetGameObject().GetComponent<DualUpgradeDoor>();
+  UpgradeDoor* left = pair.upgradeDoorLeft.Get();
+  UpgradeDoor* right = pair.upgradeDoorRight.Get();
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(Label(*left), "+4");
+  EXPECT_EQ(right->doorTitleText->text, "RANGE");
+  Hit(*right);
+  EXPECT_TRUE(pair.HasFirstShot());
+  const float fireRate = TemporaryUpgrade(UpgradeType::FireRate);
+  const float range = TemporaryUpgrade(UpgradeType::BulletRange);
+  Pass(*left);
+  EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::FireRate) - fireRate, 4.0f);
+  EXPECT_FALSE(right->IsListening());
+  Pass(*right);  // the player brushes the other door on the way through
+  EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::BulletRange), range);
+  engine::Handle<DualUpgradeDoor> handle = &pair;
+  Frame();
+  EXPECT_EQ(handle.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace TolvekGame::InGame::Interactable::DoorSystem
