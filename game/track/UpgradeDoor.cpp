@@ -1,7 +1,8 @@
 #include "game/track/UpgradeDoor.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -67,10 +68,14 @@ std::string UpgradeDoor::ValueLabel(int value) {
 }
 
 std::string UpgradeDoor::MultiplierLabel(float multiplier) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), multiplier);
-  std::string text(buffer, result.ptr);
-  return multiplier > 0.0f ? "+" + text : text;
+  // The shortest text that reads back as the value; the web toolchain's library has no
+  // floating-point to_chars.
+  char text[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(multiplier));
+    if (std::strtof(text, nullptr) == multiplier) break;
+  }
+  return multiplier > 0.0f ? "+" + std::string(text) : std::string(text);
 }
 
 void UpgradeDoor::ValidateMaterials(int value) {
