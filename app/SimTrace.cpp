@@ -63,6 +63,13 @@ void SimTrace::LevelLoaded(int index, std::string_view listName) {
   Write(line);
 }
 
+void SimTrace::LogLine(std::string_view level, std::string_view title, std::string_view message) {
+  ordered_json line = Line(std::string(level).c_str());
+  line["title"] = title;
+  line["message"] = message;
+  Write(line);
+}
+
 void SimTrace::PublisherLevelEvent(const engine::publisher::LevelEvent& event) {
   ordered_json line = Line("publisher");
   line["event"] = engine::publisher::LevelEventName(event.kind);

@@ -25,6 +25,8 @@ class SimTrace final : public TolvekCore::Diagnostics::TraceSink {
   void LevelLoaded(int index, std::string_view listName) override;
   // The publisher kit's level events.
   void PublisherLevelEvent(const engine::publisher::LevelEvent& event);
+  // Warnings and errors the program wrote (stored data recovered, a file that would not load).
+  void LogLine(std::string_view level, std::string_view title, std::string_view message);
 
  private:
   nlohmann::ordered_json Line(const char* type) const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
@@ -112,6 +114,13 @@ class Simulation {
       TolvekCore::Blueprint levelFile;
       if (!_options.levelFile.empty()) {
         std::shared_ptr<const engine::Template> level;
+        std::error_code code;
+        if (!std::filesystem::is_regular_file(_options.levelFile, code)) {
+          *error = _options.levelFile + (std::filesystem::exists(_options.levelFile, code)
+                                             ? ": not a level file"
+                                             : ": no such file");
+          return false;
+        }
         try {
           level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
         } catch (const std::exception& e) {
@@ -139,6 +148,8 @@ class Simulation {
     }
   }
 
+  // A level failed to build (its error was logged): the run stopped there.
+  bool LevelFailedToLoad() const { return _levelFailedToLoad; }
   int64_t Frame() const { return _frame; }
   double Time() const { return _world.GetClock().Time(); }
 
@@ -219,6 +230,11 @@ class Simulation {
       game->OnLevelFailStarted.Add([this] { _ended = Outcome::Fail; });
     }
     auto* levels = Singleton::Get<LevelManager>();
+    if (levels && levels->LastLoadFailed()) {
+      _levelFailedToLoad = true;
+      _stopped = true;
+      return;
+    }
     engine::GameObject* current = levels ? levels->CurrentLevel() : nullptr;
     if (current != _level.Get()) {
       _level = current;
@@ -260,6 +276,7 @@ class Simulation {
   std::vector<engine::InputEvent> _events;
   int64_t _frame = 0;
   bool _stopped = false;
+  bool _levelFailedToLoad = false;
 
   engine::Handle<GameManager> _hooked;
   engine::Handle<engine::GameObject> _level;
@@ -286,10 +303,12 @@ int RunSimulator(int argc, char** argv) {
     std::fprintf(stderr, "swerveshot sim: %s\n%s", error.c_str(), SimUsage());
     return 2;
   }
-  if (!options->dataDir.empty()) {
-    if (!engine::DataFolder::Ensure(options->dataDir, &error)) return Fail(error, 2);
-    engine::DataFolder::SetPath(options->dataDir);
+  std::error_code code;
+  if (!options->assetsDir.empty() && !std::filesystem::is_directory(options->assetsDir, code)) {
+    return Fail("no assets folder at " + options->assetsDir, 2);
   }
+  if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
+  if (!engine::DataFolder::Ensure(engine::DataFolder::Path(), &error)) return Fail(error, 2);
   engine::Random::Shared().InitState(options->seed);
 
   std::optional<engine::InputScript> script;
@@ -306,30 +325,42 @@ int RunSimulator(int argc, char** argv) {
     if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
   }
 
-  // The simulator never goes on the network: remote values come from the cached copy alone.
-  StartPublisherKitOffline();
-  auto simulation = std::make_unique<Simulation>(*options, std::move(script));
+  std::unique_ptr<Simulation> simulation;
   std::unique_ptr<SimTrace> trace;
   if (traceFile) {
     trace = std::make_unique<SimTrace>(traceFile, [&simulation](int64_t& frame, double& time) {
-      frame = simulation->Frame();
-      time = simulation->Time();
+      frame = simulation ? simulation->Frame() : 0;
+      time = simulation ? simulation->Time() : 0.0;
     });
+    // What reaches standard error reaches the trace too, from the first stored file read on.
+    engine::Log::SetSink(
+        [&trace](engine::LogLevel level, std::string_view title, std::string_view message) {
+          engine::Log::WriteToStandardError(level, title, message);
+          if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) {
+            trace->LogLine(level == engine::LogLevel::Error ? "error" : "warning", title, message);
+          }
+        });
+  }
+  // The simulator never goes on the network: remote values come from the cached copy alone.
+  StartPublisherKitOffline();
+  simulation = std::make_unique<Simulation>(*options, std::move(script));
+  if (trace) {
     TolvekCore::Diagnostics::SetTraceSink(trace.get());
     engine::publisher::PublisherKit::Shared().OnLevelEvent.Add(
         [&trace](const engine::publisher::LevelEvent& event) {
           if (trace) trace->PublisherLevelEvent(event);
         });
   }
-  if (!simulation->Start(&error)) {
-    TolvekCore::Diagnostics::SetTraceSink(nullptr);
-    return Fail("cannot start the game: " + error, 1);
-  }
-  simulation->Run();
+  const bool started = simulation->Start(&error);
+  if (started) simulation->Run();
   const std::string summary = simulation->Summary().dump() + "\n";
   TolvekCore::Diagnostics::SetTraceSink(nullptr);
   engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
+  engine::Log::SetSink({});
   if (traceFile && traceFile != stdout) std::fclose(traceFile);
+  if (!started) return Fail("cannot start the game: " + error, 1);
+  // The level's own error has been written: a bad level file ends the run at once.
+  if (simulation->LevelFailedToLoad()) return 1;
   std::fwrite(summary.data(), 1, summary.size(), stdout);
   return 0;
 }

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEnabled(options->log);
   if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
+  if (!engine::DataFolder::Ensure(engine::DataFolder::Path(), &error)) return Fail(error);
   engine::Random::Shared().InitState(options->seed);
   if (!options->screenshotPath.empty() && options->frames < 0) options->frames = 1;
   if (!options->screenshotPath.empty() && options->frames == 0) {

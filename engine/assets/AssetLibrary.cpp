@@ -5,6 +5,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ bool IsInsideFolder(const std::string& path) {
 }
 
 Json Parse(const std::string& path, const std::string& text) {
+  if (std::string problem = CheckJsonLimits(text, kAuthoredFileLimits); !problem.empty()) {
+    throw AssetError(path + ": bad JSON: " + problem);
+  }
   try {
     return Json::parse(text);
   } catch (const Json::exception& e) {

@@ -13,6 +13,9 @@ namespace {
 // Deeper trees are certainly authoring mistakes (or hostile files); the limit keeps recursion
 // far from the stack's end.
 constexpr int kMaxDepth = 64;
+// Far more than any level holds; templates that include each other repeatedly would otherwise
+// build objects by the million before memory ran out.
+constexpr size_t kMaxObjects = 100000;
 
 // The authored part of a transform; keys that are absent keep the object's current values.
 struct TransformFields {
@@ -91,6 +94,10 @@ class TreeBuilder {
   }
 
   GameObject* Create(const std::string& name, Transform* parent) {
+    if (++_objectCount > kMaxObjects) {
+      throw AssetError(_openFiles.front() + ": builds more than " + std::to_string(kMaxObjects) +
+                       " objects");
+    }
     GameObject* object = _world.CreateObject(name, parent);
     if (parent == _parent) _roots.push_back(object);
     return object;
@@ -243,6 +250,7 @@ class TreeBuilder {
   std::vector<GameObject*> _roots;
   std::vector<std::string> _openFiles;
   std::vector<PendingFields> _pending;
+  size_t _objectCount = 0;
 };
 
 bool Fail(const std::string& message, std::string* error) {
@@ -262,6 +270,10 @@ bool Build(const Template& source, World& world, Transform* parent, const Json* 
   } catch (const std::exception& e) {
     for (GameObject* root : builder.Roots()) scope.Discard(*root);
     return Fail(e.what(), error);
+  }
+  // Only the outermost scope awakens; a creation hook that throws there has deleted the trees.
+  if (std::string awakening; !scope.Close(&awakening)) {
+    return Fail(source.Path() + ": " + awakening, error);
   }
   if (firstRoot) *firstRoot = builder.Roots().empty() ? nullptr : builder.Roots().front();
   return true;

@@ -47,7 +47,9 @@ const char* LevelColour(LogLevel level) {
   return "";
 }
 
-void WriteToStandardError(LogLevel level, std::string_view title, std::string_view message) {
+}  // namespace
+
+void Log::WriteToStandardError(LogLevel level, std::string_view title, std::string_view message) {
   static const bool colour = isatty(fileno(stderr)) != 0;
   if (colour) {
     std::fprintf(stderr, "%s[%s] %.*s:\033[0m %.*s\n", LevelColour(level), LevelName(level),
@@ -58,8 +60,6 @@ void WriteToStandardError(LogLevel level, std::string_view title, std::string_vi
                  title.data(), static_cast<int>(message.size()), message.data());
   }
 }
-
-}  // namespace
 
 void Log::SetEnabled(bool enabled) {
   State().enabled = enabled;
@@ -80,14 +80,23 @@ bool Log::Accepts(LogLevel level) {
   return s.enabled && level >= s.minimum;
 }
 
-void Log::Write(LogLevel level, std::string_view title, std::string_view message) {
-  if (!Accepts(level)) return;
+namespace {
+void Emit(LogLevel level, std::string_view title, std::string_view message) {
   const LogState& s = State();
   if (s.sink) {
     s.sink(level, title, message);
   } else {
-    WriteToStandardError(level, title, message);
+    Log::WriteToStandardError(level, title, message);
   }
+}
+}  // namespace
+
+void Log::Alert(std::string_view title, std::string_view message) {
+  Emit(LogLevel::Warning, title, message);
+}
+
+void Log::Write(LogLevel level, std::string_view title, std::string_view message) {
+  if (Accepts(level)) Emit(level, title, message);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A switchable logger with levels and titled lines. Off by default: normal play writes nothing
-// but errors.
+// but errors and alerts.
 #include <functional>
 #include <string_view>
 
@@ -33,6 +33,12 @@ class Log {
   static void Error(std::string_view title, std::string_view message) {
     Write(LogLevel::Error, title, message);
   }
+  // A warning written even when logging is off: stored data that was recovered, set aside or
+  // replaced by defaults, which whoever runs the program must hear about.
+  static void Alert(std::string_view title, std::string_view message);
+  // The default destination, for sinks that add a destination of their own.
+  static void WriteToStandardError(LogLevel level, std::string_view title,
+                                   std::string_view message);
 };
 
 }  // namespace engine

@@ -1,13 +1,21 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonLimits.h"
+#include "engine/input/Input.h"
+
 namespace engine {
 
 namespace {
+
+// An event line is one flat object; its depth limit is the stored files'.
+constexpr JsonLimits kLineLimits{0, kStoredFileLimits.maxDepth};
 
 std::string_view TypeName(InputEventType t) {
   switch (t) {
@@ -80,11 +88,16 @@ bool ParseEvent(const nlohmann::json& line, InputEvent& e, std::string& why) {
   if (!ReadNumber(line, "x", e.x, why) || !ReadNumber(line, "y", e.y, why)) return false;
   auto finger = line.find("finger");
   if (finger != line.end()) {
-    if (!finger->is_number_integer() || finger->get<int>() < 0) {
+    if (!finger->is_number_integer() || finger->get<int64_t>() < 0) {
       why = "has a \"finger\" that is not a non-negative integer";
       return false;
     }
-    e.finger = finger->get<int>();
+    if (finger->get<int64_t>() >= Input::kMaxFingers) {
+      why = "has a \"finger\" beyond the " + std::to_string(Input::kMaxFingers) +
+            " finger slots (0 to " + std::to_string(Input::kMaxFingers - 1) + ")";
+      return false;
+    }
+    e.finger = static_cast<int>(finger->get<int64_t>());
   }
   return true;
 }
@@ -102,7 +115,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     start = end + 1;
     ++lineNumber;
     if (raw.find_first_not_of(" \t\r") == std::string_view::npos) continue;
-    nlohmann::json line = nlohmann::json::parse(raw, nullptr, false);
+    // One event is a flat object; deeper text is refused before the parser copies it.
+    nlohmann::json line = CheckJsonLimits(raw, kLineLimits).empty()
+                              ? nlohmann::json::parse(raw, nullptr, false)
+                              : nlohmann::json(nlohmann::json::value_t::discarded);
     InputEvent e;
     std::string why;
     if (line.is_discarded()) {
@@ -118,13 +134,22 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    if (error) *error = path + ": is a folder, not an input script";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (error) *error = path + ": cannot be opened";
+    if (error) *error = path + (errno == ENOENT ? ": no such file" : ": cannot be opened");
     return std::nullopt;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = path + ": cannot be read";
+    return std::nullopt;
+  }
   std::string why;
   auto script = Parse(buffer.str(), &why);
   if (!script && error) *error = path + ": " + why;

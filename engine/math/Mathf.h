@@ -93,6 +93,13 @@ inline Int SaturatingCast(double value) {
   if (value >= hi) return std::numeric_limits<Int>::max();
   return static_cast<Int>(value);
 }
+// a + b held at the bounds of the type instead of wrapping: counters that grow stop at the top.
+template <typename Int>
+constexpr Int SaturatingAdd(Int a, Int b) {
+  Int sum;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
 inline int RoundToInt(float f) {
   return SaturatingCast(std::nearbyint(static_cast<double>(f)));
 }

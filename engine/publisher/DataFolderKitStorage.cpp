@@ -1,5 +1,6 @@
 #include "engine/publisher/DataFolderKitStorage.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine::publisher {
@@ -10,12 +11,21 @@ std::string DataFolderKitStorage::PathOf(std::string_view name) const {
 
 std::optional<std::string> DataFolderKitStorage::ReadFile(std::string_view name) const {
   std::string contents;
-  if (AtomicFile::Read(PathOf(name), contents) != AtomicFile::ReadResult::Ok) return std::nullopt;
+  // The kit's files are small; one that grew past the stored-file limit reads as absent.
+  if (AtomicFile::Read(PathOf(name), contents, kStoredFileLimits.maxBytes) !=
+      AtomicFile::ReadResult::Ok) {
+    return std::nullopt;
+  }
   return contents;
 }
 
+bool DataFolderKitStorage::HasFile(std::string_view name) const {
+  std::string ignored;
+  return AtomicFile::Read(PathOf(name), ignored, 1) != AtomicFile::ReadResult::Missing;
+}
+
 bool DataFolderKitStorage::WriteFile(std::string_view name, std::string_view contents) {
-  return AtomicFile::Write(PathOf(name), contents);
+  return AtomicFile::WriteIfChanged(PathOf(name), contents) != AtomicFile::WriteResult::Failed;
 }
 
 std::optional<int> DataFolderKitStorage::GetInt(std::string_view key) const {

@@ -15,6 +15,7 @@ class DataFolderKitStorage final : public KitStorage {
       : _folder(std::move(folder)), _preferences(preferences) {}
 
   std::optional<std::string> ReadFile(std::string_view name) const override;
+  bool HasFile(std::string_view name) const override;
   bool WriteFile(std::string_view name, std::string_view contents) override;
   std::optional<int> GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;

@@ -16,6 +16,11 @@ std::optional<std::string> MemoryKitStorage::ReadFile(std::string_view name) con
   return Lookup(_files, name);
 }
 
+bool MemoryKitStorage::HasFile(std::string_view name) const {
+  std::lock_guard lock(_mutex);
+  return _files.find(name) != _files.end();
+}
+
 bool MemoryKitStorage::WriteFile(std::string_view name, std::string_view contents) {
   std::lock_guard lock(_mutex);
   _files.insert_or_assign(std::string(name), std::string(contents));

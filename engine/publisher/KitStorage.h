@@ -13,7 +13,9 @@ class KitStorage {
  public:
   virtual ~KitStorage() = default;
 
+  // Nothing when the file is missing or cannot be read (HasFile tells which).
   virtual std::optional<std::string> ReadFile(std::string_view name) const = 0;
+  virtual bool HasFile(std::string_view name) const = 0;
   // Replaces the file whole, so a crash leaves the old or the new contents.
   virtual bool WriteFile(std::string_view name, std::string_view contents) = 0;
 
@@ -27,6 +29,7 @@ class KitStorage {
 class MemoryKitStorage final : public KitStorage {
  public:
   std::optional<std::string> ReadFile(std::string_view name) const override;
+  bool HasFile(std::string_view name) const override;
   bool WriteFile(std::string_view name, std::string_view contents) override;
   std::optional<int> GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;

@@ -3,10 +3,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonLimits.h"
+
 namespace engine::publisher {
 
 RemoteConfig RemoteConfig::Parse(std::string_view text, bool* valid) {
   RemoteConfig config;
+  if (!CheckJsonLimits(text, kStoredFileLimits).empty()) {
+    if (valid) *valid = false;
+    return config;
+  }
   nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   bool isObject = parsed.is_object();
   if (isObject) config._values = std::move(parsed);

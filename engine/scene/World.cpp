@@ -1,6 +1,11 @@
 #include "engine/scene/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -73,22 +78,74 @@ World::ConstructionScope::ConstructionScope(World& world) : _world(world) {
 }
 
 World::ConstructionScope::~ConstructionScope() {
-  if (--_world._constructionDepth == 0) _world.EndConstruction();
+  std::string error;
+  if (!Close(&error)) Log::Error("Scene", error);
+}
+
+bool World::ConstructionScope::Close(std::string* error) {
+  if (!_open) return true;
+  _open = false;
+  if (--_world._constructionDepth != 0) return true;
+  std::string failure = _world.EndConstruction();
+  if (failure.empty()) return true;
+  if (error) *error = std::move(failure);
+  return false;
 }
 
 void World::ConstructionScope::Discard(GameObject& root) {
   _world.DestroyNow(root);
 }
 
-void World::EndConstruction() {
+namespace {
+
+std::string ObjectPath(const GameObject& object) {
+  std::string path = object.Name();
+  for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
+    path = t->GetGameObject().Name() + "/" + path;
+  }
+  return path;
+}
+
+std::string TypeName(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+}  // namespace
+
+std::string World::EndConstruction() {
   std::vector<Handle<GameObject>> built;
   built.swap(_constructed);
   for (const Handle<GameObject>& h : built) {
     GameObject* object = h.Get();
     if (!object || !object->ActiveInHierarchy()) continue;
     for (size_t i = 0; i < object->_components.size(); ++i) {
-      AwakenAndEnable(*object->_components[i]);
+      Component& c = *object->_components[i];
+      try {
+        AwakenAndEnable(c);
+      } catch (const std::exception& e) {
+        std::string failure = "object '" + ObjectPath(*object) + "', component '" + TypeName(c) +
+                              "' failed as it was created: " + e.what();
+        DeleteConstructed(built);
+        return failure;
+      }
     }
+  }
+  return {};
+}
+
+void World::DeleteConstructed(const std::vector<Handle<GameObject>>& built) {
+  std::unordered_set<const GameObject*> members;
+  for (const Handle<GameObject>& h : built) members.insert(h.Get());
+  for (const Handle<GameObject>& h : built) {
+    GameObject* object = h.Get();
+    if (!object) continue;  // went with its parent
+    const Transform* parent = object->GetTransform().Parent();
+    if (!parent || !members.count(&parent->GetGameObject())) DestroyNow(*object);
   }
 }
 
@@ -304,11 +361,10 @@ bool World::LoadSceneNow(const std::string& name) {
     Log::Error("Scene", "no scene named '" + name + "'");
     return false;
   }
-  ReplaceScene(name);
-  return true;
+  return ReplaceScene(name);
 }
 
-void World::ReplaceScene(const std::string& name) {
+bool World::ReplaceScene(const std::string& name) {
   for (size_t i = 0; i < _systems.size(); ++i) _systems[i]->SceneUnloading();
   std::vector<Handle<GameObject>> leaving;
   for (Transform* root : _roots) {
@@ -322,6 +378,10 @@ void World::ReplaceScene(const std::string& name) {
   SceneBuilder builder = _scenes[name];
   ConstructionScope scope(*this);
   builder(*this);
+  std::string error;
+  if (scope.Close(&error)) return true;
+  Log::Error("Scene", "scene '" + name + "': " + error);
+  return false;
 }
 
 template <typename Visit>

@@ -60,19 +60,26 @@ class World {
 
   // While a construction scope is open, components added to objects are not awakened; closing
   // the outermost scope awakens them object by object in creation order (parents first), as
-  // instantiating a template needs: every object and field exists before any Awake runs.
+  // instantiating a template needs: every object and field exists before any Awake runs. An
+  // exception from a creation hook (Awake, OnEnable) stops the awakening: every tree built in the
+  // scope is deleted at once, and the message names the object and component.
   class ConstructionScope {
    public:
     explicit ConstructionScope(World& world);
+    // Closes the scope if Close() did not; a creation hook's failure is logged.
     ~ConstructionScope();
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
     // Deletes at once a tree built inside this scope, before any of its components awoke, so
     // that a build which failed half-way leaves nothing behind.
     void Discard(GameObject& root);
+    // Closes the scope now. False, with the message, when closing the outermost scope ran a
+    // creation hook that threw: what the scope built is gone.
+    bool Close(std::string* error = nullptr);
 
    private:
     World& _world;
+    bool _open = true;
   };
 
   const std::vector<Transform*>& Roots() const { return _roots; }
@@ -117,8 +124,10 @@ class World {
   void DestroyComponentNow(Component& c);
   void DeleteTree(GameObject* object);
   void CompactTickLists();
-  void ReplaceScene(const std::string& name);
-  void EndConstruction();
+  bool ReplaceScene(const std::string& name);
+  // Empty, or the failure of a creation hook (see ConstructionScope).
+  std::string EndConstruction();
+  void DeleteConstructed(const std::vector<Handle<GameObject>>& built);
   template <typename Visit>
   void VisitComponents(Visit visit);
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/core/Log.h"
+
 namespace engine::AtomicFile {
 
 namespace {
@@ -18,9 +20,23 @@ bool Failed(std::string* error, const std::string& what) {
   return false;
 }
 
+CommitObserver g_commitObserver = nullptr;
+void Committed(const std::string& path) {
+  if (g_commitObserver) g_commitObserver(path);
+}
+
 bool Exists(const std::string& path) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0;
+}
+
+// Why a name cannot be replaced, for messages: "a folder stands in its way" or the system's words.
+std::string InTheWay(const std::string& path, int code) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return path + ": a folder stands in its way";
+  }
+  return path + ": " + std::strerror(code);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -32,7 +48,12 @@ std::string FolderOf(const std::string& path) {
 // Writes the whole buffer to a new file and flushes it to the disk before closing.
 bool WriteDurably(const std::string& path, std::string_view contents, std::string* error) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Failed(error, "cannot create " + path);
+  if (fd < 0) {
+    const int code = errno;
+    if (error) *error = "cannot create " + InTheWay(path, code);
+    errno = code;
+    return false;
+  }
   size_t written = 0;
   while (written < contents.size()) {
     ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
@@ -62,7 +83,8 @@ void SyncFolder(const std::string& path) {
 }
 
 // The old file becomes the backup without ever leaving the target path empty: the backup is a
-// second name for the same file (or, where links are not supported, a durable copy).
+// second name for the same file (or, where links are not supported, a durable copy). False with
+// the reason when something is in the way; the caller goes on without a fresh backup.
 bool KeepBackup(const std::string& path, std::string* error) {
   if (!Exists(path)) return true;
   std::string backup = BackupPath(path);
@@ -73,8 +95,51 @@ bool KeepBackup(const std::string& path, std::string* error) {
     if (Read(path, old) != ReadResult::Ok) return Failed(error, "cannot read " + path);
     if (!WriteDurably(staging, old, error)) return false;
   }
-  if (::rename(staging.c_str(), backup.c_str()) != 0)
-    return Failed(error, "cannot rename " + staging);
+  if (::rename(staging.c_str(), backup.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(staging.c_str());
+    if (error) *error = "cannot keep the backup: " + InTheWay(backup, code);
+    return false;
+  }
+  return true;
+}
+
+// Writes the temporary file beside `path`: its usual name, or a unique one when something that
+// cannot be removed stands at the usual name. Empty with the reason when neither can be written.
+std::string WriteTemporaryBeside(const std::string& path, std::string_view contents,
+                                 std::string* error) {
+  std::string temporary = TemporaryPath(path);
+  if (WriteDurably(temporary, contents, error)) return temporary;
+  const int code = errno;
+  if (code != EISDIR && code != EACCES && code != EPERM) return {};
+  std::string unique = temporary + "-XXXXXX";
+  int fd = ::mkstemp(unique.data());
+  if (fd < 0) {
+    Failed(error, "cannot create " + unique);
+    return {};
+  }
+  ::close(fd);
+  if (!WriteDurably(unique, contents, error)) {
+    ::unlink(unique.c_str());
+    return {};
+  }
+  Log::Alert("Storage", "cannot use " + InTheWay(temporary, code) + "; wrote through " + unique);
+  return unique;
+}
+
+bool Commit(const std::string& path, const std::string& temporary, std::string* error) {
+  std::string backupProblem;
+  if (!KeepBackup(path, &backupProblem)) {
+    Log::Alert("Storage", path + " is saved without a fresh backup (" + backupProblem + ")");
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int code = errno;
+    ::unlink(temporary.c_str());
+    if (error) *error = "cannot replace " + InTheWay(path, code);
+    return false;
+  }
+  SyncFolder(path);
+  Committed(path);
   return true;
 }
 
@@ -87,24 +152,26 @@ std::string TemporaryPath(const std::string& path) {
   return path + ".tmp";
 }
 
-ReadResult Read(const std::string& path, std::string& contents) {
+ReadResult Read(const std::string& path, std::string& contents, size_t maxBytes) {
+  contents.clear();
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
-  contents.clear();
   char buffer[4096];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
+  bool tooLarge = false;
+  while (!tooLarge && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    contents.append(buffer, n);
+    tooLarge = maxBytes != 0 && contents.size() > maxBytes;
+  }
   bool failed = std::ferror(file) != 0;
   std::fclose(file);
+  if (tooLarge) {
+    contents.clear();
+    return ReadResult::TooLarge;
+  }
+  // A folder opens but cannot be read.
   return failed ? ReadResult::Unreadable : ReadResult::Ok;
 }
-
-namespace {
-CommitObserver g_commitObserver = nullptr;
-void Committed(const std::string& path) {
-  if (g_commitObserver) g_commitObserver(path);
-}
-}  // namespace
 
 void SetCommitObserver(CommitObserver observer) {
   g_commitObserver = observer;
@@ -115,17 +182,21 @@ bool WriteTemporary(const std::string& path, std::string_view contents, std::str
 }
 
 bool ReplaceWithTemporary(const std::string& path, std::string* error) {
-  if (!KeepBackup(path, error)) return false;
-  std::string temporary = TemporaryPath(path);
-  if (::rename(temporary.c_str(), path.c_str()) != 0)
-    return Failed(error, "cannot rename " + temporary);
-  SyncFolder(path);
-  Committed(path);
-  return true;
+  return Commit(path, TemporaryPath(path), error);
 }
 
 bool Write(const std::string& path, std::string_view contents, std::string* error) {
-  return WriteTemporary(path, contents, error) && ReplaceWithTemporary(path, error);
+  std::string temporary = WriteTemporaryBeside(path, contents, error);
+  return !temporary.empty() && Commit(path, temporary, error);
+}
+
+WriteResult WriteIfChanged(const std::string& path, std::string_view contents,
+                           std::string* error) {
+  std::string current;
+  if (Read(path, current, contents.size()) == ReadResult::Ok && current == contents) {
+    return WriteResult::Unchanged;
+  }
+  return Write(path, contents, error) ? WriteResult::Written : WriteResult::Failed;
 }
 
 std::string MoveAside(const std::string& path) {

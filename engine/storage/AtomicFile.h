@@ -3,17 +3,25 @@
 //
 // A write goes to a temporary file in the same folder, is flushed to the disk, and is renamed
 // over the target; before that the target's previous contents are kept as `<path>.bak`. At every
-// moment the target holds either the old or the new contents in full.
+// moment the target holds either the old or the new contents in full. The backup is best effort:
+// when something stands in its way the write still happens, with a warning that names it.
 #include <string>
 #include <string_view>
 
 namespace engine::AtomicFile {
 
-enum class ReadResult { Ok, Missing, Unreadable };
+enum class ReadResult { Ok, Missing, Unreadable, TooLarge };
 
-ReadResult Read(const std::string& path, std::string& contents);
+// `maxBytes` 0 reads any size; a larger file reads as TooLarge, its contents left empty.
+ReadResult Read(const std::string& path, std::string& contents, size_t maxBytes = 0);
 
 bool Write(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
+enum class WriteResult { Written, Unchanged, Failed };
+
+// Write, except that a file already holding exactly `contents` is left alone: no write, no flush.
+WriteResult WriteIfChanged(const std::string& path, std::string_view contents,
+                           std::string* error = nullptr);
 
 // The two halves of Write, apart so that tests can stop between them as a crash would.
 bool WriteTemporary(const std::string& path, std::string_view contents, std::string* error);

@@ -58,6 +58,10 @@ bool DataFolder::Ensure(const std::string& path, std::string* error) {
     if (error) *error = "cannot create data folder " + path + ": " + code.message();
     return false;
   }
+  if (!std::filesystem::is_directory(path, code)) {
+    if (error) *error = "data folder " + path + " is not a folder";
+    return false;
+  }
   return true;
 }
 

@@ -22,7 +22,8 @@ class DataFolder {
   static const std::string& Path();
   static void SetPath(std::string path);
 
-  // Creates the folder and its parents; false with a message when that fails.
+  // Creates the folder and its parents; false with a message when that fails or when something
+  // other than a folder stands at the path.
   static bool Ensure(const std::string& path, std::string* error = nullptr);
 };
 

@@ -1,8 +1,10 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveRecord.h"
 
 namespace engine {
 
@@ -40,30 +42,35 @@ PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(fil
 }
 
 void PreferenceStore::Load() {
-  std::string text;
-  AtomicFile::ReadResult read = AtomicFile::Read(_filePath, text);
-  if (read == AtomicFile::ReadResult::Missing) return;
-  std::string problem = "cannot be read";
-  if (read == AtomicFile::ReadResult::Ok) {
-    Json object = Json::parse(text, nullptr, false);
-    std::map<std::string, Value> values;
-    bool good = object.is_object();
-    for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
-      Value value;
-      good = ReadEntry(it.value(), value);
-      values.emplace(it.key(), std::move(value));
-    }
-    if (good) {
-      _values = std::move(values);
-      return;
-    }
-    problem = "not a preference file";
+  // Moved aside, recovered from the backup or started empty as a save record would be.
+  detail::LoadStoredFile(
+      _filePath,
+      [](std::string_view text, void* store, std::string* error, std::vector<std::string>&) {
+        return static_cast<PreferenceStore*>(store)->LoadText(text, error);
+      },
+      this, [](void* store) { static_cast<PreferenceStore*>(store)->DeleteAll(); });
+}
+
+bool PreferenceStore::LoadText(std::string_view text, std::string* error) {
+  if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
+    if (error) *error = problem;
+    return false;
   }
-  std::string moved = AtomicFile::MoveAside(_filePath);
-  Log::Warning("Storage",
-               _filePath + " is unusable (" + problem + "); " +
-                   (moved.empty() ? "it could not be moved aside" : "moved to " + moved) +
-                   "; starting with no preferences");
+  Json object = Json::parse(text, nullptr, false);
+  std::map<std::string, Value> values;
+  bool good = object.is_object();
+  for (auto it = good ? object.begin() : object.end(); good && it != object.end(); ++it) {
+    Value value;
+    good = ReadEntry(it.value(), value);
+    values.emplace(it.key(), std::move(value));
+  }
+  if (!good) {
+    if (error) *error = "not a preference file";
+    return false;
+  }
+  std::lock_guard lock(_mutex);
+  _values = std::move(values);
+  return true;
 }
 
 template <typename T>
@@ -115,9 +122,7 @@ void PreferenceStore::DeleteAll() {
   _values.clear();
 }
 
-bool PreferenceStore::Save() {
-  // One save at a time, so an older snapshot never lands after a newer one.
-  std::lock_guard saving(_saveMutex);
+std::string PreferenceStore::ToText() const {
   Json object = Json::object();
   {
     std::lock_guard lock(_mutex);
@@ -134,9 +139,14 @@ bool PreferenceStore::Save() {
       object[key] = Json{{kKindNames[value.index()], std::move(stored)}};
     }
   }
+  return object.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool PreferenceStore::Save() {
+  // One save at a time, so an older snapshot never lands after a newer one.
+  std::lock_guard saving(_saveMutex);
   std::string error;
-  if (!AtomicFile::Write(_filePath, object.dump(-1, ' ', false, Json::error_handler_t::replace),
-                         &error)) {
+  if (AtomicFile::WriteIfChanged(_filePath, ToText(), &error) == AtomicFile::WriteResult::Failed) {
     Log::Error("Storage", "cannot save preferences: " + error);
     return false;
   }

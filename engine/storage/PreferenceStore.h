@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -13,7 +14,8 @@ namespace engine {
 class PreferenceStore {
  public:
   // Reads the file if it exists. A file that cannot be read or parsed is moved aside with a
-  // timestamped name and the store starts empty.
+  // timestamped name and the store comes from the backup of the last save, or starts empty when
+  // that is unusable too (see LoadRecord).
   explicit PreferenceStore(std::string filePath);
 
   int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -26,8 +28,14 @@ class PreferenceStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes every value to the file; false (logged) when the write fails.
+  // Writes every value to the file unless it already holds them; false (logged) when the write
+  // fails.
   bool Save();
+
+  // Replaces every value with those of a preference file's text; false with the reason, the
+  // values unchanged, when the text is not one. Save() writes ToText().
+  bool LoadText(std::string_view text, std::string* error = nullptr);
+  std::string ToText() const;
 
   const std::string& FilePath() const { return _filePath; }
 

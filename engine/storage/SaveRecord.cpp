@@ -1,5 +1,6 @@
 #include "engine/storage/SaveRecord.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -16,6 +17,10 @@ std::string RecordJsonToText(const Json& object) {
 bool RecordTextToJson(std::string_view text, Json& object, std::string* error) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     text.remove_prefix(kByteOrderMark.size());
+  if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
+    if (error) *error = problem;
+    return false;
+  }
   try {
     object = Json::parse(text);
   } catch (const Json::exception& e) {
@@ -29,29 +34,59 @@ bool RecordTextToJson(std::string_view text, Json& object, std::string* error) {
   return true;
 }
 
-RecordLoad LoadRecordFile(const std::string& path,
-                          bool (*apply)(std::string_view text, void* record, std::string* error),
-                          void* record, void (*reset)(void* record)) {
+namespace {
+
+std::string ReadProblem(AtomicFile::ReadResult read) {
+  return read == AtomicFile::ReadResult::TooLarge
+             ? "larger than " + std::to_string(kStoredFileLimits.maxBytes) + " bytes"
+             : "cannot be read";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+  return joined;
+}
+
+}  // namespace
+
+RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target,
+                          void (*reset)(void* target)) {
   std::string text;
   std::string problem;
-  AtomicFile::ReadResult read = AtomicFile::Read(path, text);
+  std::vector<std::string> badValues;
+  AtomicFile::ReadResult read = AtomicFile::Read(path, text, kStoredFileLimits.maxBytes);
   if (read == AtomicFile::ReadResult::Missing) return RecordLoad::Missing;
-  if (read == AtomicFile::ReadResult::Ok && apply(text, record, &problem))
+  if (read == AtomicFile::ReadResult::Ok && apply(text, target, &problem, badValues)) {
+    if (!badValues.empty()) {
+      Log::Alert("Storage", path + ": " + Joined(badValues) + "; kept the default for those");
+    }
     return RecordLoad::Loaded;
-  if (read == AtomicFile::ReadResult::Unreadable) problem = "cannot be read";
+  }
+  if (read != AtomicFile::ReadResult::Ok) problem = ReadProblem(read);
 
   std::string moved = AtomicFile::MoveAside(path);
   std::string message = path + " is unusable (" + problem + "); " +
                         (moved.empty() ? "it could not be moved aside" : "moved to " + moved);
+  const std::string backupPath = AtomicFile::BackupPath(path);
   std::string backup;
   std::string backupProblem;
-  if (AtomicFile::Read(AtomicFile::BackupPath(path), backup) == AtomicFile::ReadResult::Ok &&
-      apply(backup, record, &backupProblem)) {
-    Log::Warning("Storage", message + "; using the backup");
+  badValues.clear();
+  read = AtomicFile::Read(backupPath, backup, kStoredFileLimits.maxBytes);
+  if (read == AtomicFile::ReadResult::Ok && apply(backup, target, &backupProblem, badValues)) {
+    if (!badValues.empty()) message += "; the backup's " + Joined(badValues) + " kept the default";
+    Log::Alert("Storage", message + "; using the backup");
     return RecordLoad::FromBackup;
   }
-  reset(record);
-  Log::Warning("Storage", message + "; no usable backup, starting from defaults");
+  reset(target);
+  if (read != AtomicFile::ReadResult::Missing) {
+    // Kept, so that the next save's backup never replaces it.
+    std::string movedBackup = AtomicFile::MoveAside(backupPath);
+    message += "; the backup is unusable too (" +
+               (movedBackup.empty() ? "it could not be moved aside" : "moved to " + movedBackup) +
+               ")";
+  }
+  Log::Alert("Storage", message + "; starting from defaults");
   return RecordLoad::Defaults;
 }
 

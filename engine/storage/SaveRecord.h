@@ -11,10 +11,11 @@
 //   };
 //
 // Reading accepts the file with or without the mark; missing keys keep the record's values and
-// unknown keys are ignored. Integers are written as integers, floats as the shortest decimal
+// unknown keys are ignored. A file is outside input: text past `kStoredFileLimits` is no record. Integers are written as integers, floats as the shortest decimal
 // that reads back as the same float (0.1f as 0.1, 2.0f as 2.0).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/storage/AtomicFile.h"
@@ -36,18 +37,54 @@ std::string RecordToText(const T& record) {
   return detail::RecordJsonToText(object);
 }
 
-// Fills `record` from the text; on failure `record` is unchanged.
+namespace detail {
+// Reads each field on its own: a value that cannot be read leaves its field as it was and is
+// named in `badFields`, so one bad value does not cost the rest of the record.
+class FieldByFieldReader {
+ public:
+  FieldByFieldReader(const Json& object, FieldContext& context, std::vector<std::string>& badFields)
+      : _reader(object, context), _badFields(badFields) {}
+
+  template <typename T>
+  void operator()(std::string_view name, T& value) {
+    T kept = value;
+    try {
+      _reader(name, value);
+    } catch (const FieldError& e) {
+      value = std::move(kept);
+      _badFields.push_back(e.what());
+    }
+  }
+
+ private:
+  FieldReader _reader;
+  std::vector<std::string>& _badFields;
+};
+}  // namespace detail
+
+// Fills `record` from the text, keeping the good fields of a record with bad values: each field
+// whose value cannot be read keeps the record's value and is named in `badFields`. False, with
+// `record` unchanged, when the text is no record at all (not a JSON object, or past the limits).
 template <HasFields T>
-bool RecordFromText(std::string_view text, T& record, std::string* error = nullptr) {
+bool RecordFromTextKeepingGoodFields(std::string_view text, T& record,
+                                     std::vector<std::string>& badFields,
+                                     std::string* error = nullptr) {
   Json object;
   if (!detail::RecordTextToJson(text, object, error)) return false;
+  FieldContext context{false, nullptr, nullptr};
+  detail::FieldByFieldReader reader(object, context, badFields);
+  record.Fields(reader);
+  return true;
+}
+
+// Fills `record` from the text only when every field reads; otherwise `record` is unchanged.
+template <HasFields T>
+bool RecordFromText(std::string_view text, T& record, std::string* error = nullptr) {
   T candidate = record;
-  try {
-    FieldContext context{false, nullptr, nullptr};
-    FieldReader reader(object, context);
-    candidate.Fields(reader);
-  } catch (const FieldError& e) {
-    if (error) *error = e.what();
+  std::vector<std::string> badFields;
+  if (!RecordFromTextKeepingGoodFields(text, candidate, badFields, error)) return false;
+  if (!badFields.empty()) {
+    if (error) *error = badFields.front();
     return false;
   }
   record = std::move(candidate);
@@ -62,28 +99,35 @@ enum class RecordLoad {
 };
 
 namespace detail {
-RecordLoad LoadRecordFile(const std::string& path,
-                          bool (*apply)(std::string_view text, void* record, std::string* error),
-                          void* record, void (*reset)(void* record));
+// Applies a file's text to the value being loaded: false with the reason when the text is no
+// such file at all; values it could not use but skipped are named in `badValues`.
+using ApplyText = bool (*)(std::string_view text, void* target, std::string* error,
+                           std::vector<std::string>& badValues);
+RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target,
+                          void (*reset)(void* target));
 }  // namespace detail
 
 // Reads the record at `path` (a full path). A file that exists but cannot be read or parsed is
 // never lost: it is moved aside with a timestamped name, the backup from the last save is used
-// if it parses, otherwise the record is reset to its defaults, and one warning says which.
+// if it parses, otherwise the record is reset to its defaults (an unusable backup is moved aside
+// too). A value that cannot be read costs only its field, which keeps its default. Each of these
+// recoveries writes one alert (shown even when logging is off) that names the file and fields.
 template <HasFields T>
 RecordLoad LoadRecord(const std::string& path, T& record) {
-  return detail::LoadRecordFile(
+  return detail::LoadStoredFile(
       path,
-      [](std::string_view text, void* r, std::string* error) {
-        return RecordFromText(text, *static_cast<T*>(r), error);
+      [](std::string_view text, void* r, std::string* error, std::vector<std::string>& bad) {
+        return RecordFromTextKeepingGoodFields(text, *static_cast<T*>(r), bad, error);
       },
       &record, [](void* r) { *static_cast<T*>(r) = T{}; });
 }
 
-// Writes the whole record atomically, keeping the previous file as the backup.
+// Writes the whole record atomically, keeping the previous file as the backup; a file that
+// already holds the same bytes is left alone.
 template <HasFields T>
 bool SaveRecord(const std::string& path, const T& record, std::string* error = nullptr) {
-  return AtomicFile::Write(path, RecordToText(record), error);
+  return AtomicFile::WriteIfChanged(path, RecordToText(record), error) !=
+         AtomicFile::WriteResult::Failed;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 
 namespace TolvekCore::Analytics {
@@ -9,7 +10,9 @@ namespace TolvekCore::Analytics {
 Outbox::Outbox(engine::publisher::KitStorage& storage) : _storage(storage) {
   std::optional<std::string> text = _storage.ReadFile(kFileName);
   if (!text) return;
-  nlohmann::json saved = nlohmann::json::parse(*text, nullptr, false);
+  nlohmann::json saved = engine::CheckJsonLimits(*text, engine::kStoredFileLimits).empty()
+                             ? nlohmann::json::parse(*text, nullptr, false)
+                             : nlohmann::json();
   if (!saved.is_array()) {
     engine::Log::Warning("Analytics", "outbox file unreadable; starting empty");
     return;

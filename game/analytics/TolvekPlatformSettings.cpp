@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/net/RequestCheck.h"
 
@@ -35,9 +36,10 @@ std::optional<TolvekPlatformSettings> TolvekPlatformSettings::Load(
   TolvekPlatformSettings settings;
   bool found = false;
   if (std::optional<std::string> text = storage.ReadFile(kFileName)) {
-    nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json file = engine::CheckJsonLimits(*text, engine::kStoredFileLimits).empty()
+                              ? nlohmann::json::parse(*text, nullptr, false)
+                              : nlohmann::json();
     if (file.is_object()) {
-      found = true;
       for (const Field& field : kFields) {
         auto value = file.find(field.jsonName);
         if (value != file.end() && value->is_string()) {
@@ -47,6 +49,10 @@ std::optional<TolvekPlatformSettings> TolvekPlatformSettings::Load(
     } else {
       engine::Log::Error("TolvekPlatformSettings", "settings file is not a JSON object");
     }
+    found = true;  // its one error, if any, has been said
+  } else if (storage.HasFile(kFileName)) {
+    engine::Log::Error("TolvekPlatformSettings", "settings file cannot be read");
+    found = true;
   }
   for (const Field& field : kFields) {
     if (const char* value = environment ? environment(field.environmentName) : nullptr) {

@@ -1,5 +1,6 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/math/Mathf.h"
 #include "game/core/Singleton.h"
 #include "game/flow/FaderOwner.h"
 #include "game/flow/LevelManager.h"
@@ -92,21 +93,22 @@ void GameManager::CalculateLevelIndexForSave() {
   LevelManager* levelManager = Singleton::Get<LevelManager>();
   if (!levelManager) return;
   const int played = levelManager->CurrentLevelIndex;
-  if (static_cast<int>(levelManager->LevelList().size()) == played + 1 &&
+  if (static_cast<int>(levelManager->LevelList().size()) - 1 == played &&
       !_coreSaveData->IsRandom) {
     _coreSaveData->SetIsRandom(true);
     levelManager->CurrentLevelIndex = -1;
     levelManager->IsRandom = true;
   }
   _coreSaveData->LevelIndex =
-      _coreSaveData->IsRandom ? levelManager->RandomizeLevelIndex() : played + 1;
+      _coreSaveData->IsRandom ? levelManager->RandomizeLevelIndex()
+                              : engine::Mathf::SaturatingAdd(played, 1);
 }
 
 void GameManager::ExecuteWinCaseSaveActions() {
   if (Singleton::Get<LevelManager>()) {
     CalculateLevelIndexForSave();
     CalculateScoreForSave();
-    ++_coreSaveData->LevelNumber;
+    _coreSaveData->LevelNumber = engine::Mathf::SaturatingAdd(_coreSaveData->LevelNumber, 1);
   }
   SaveCore();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
+#include "game/analytics/PublisherEventManager.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
@@ -18,6 +19,10 @@ void Level::Awake() {
   ReactiveMessageHelper::ClearOnLevelChanged(
       ReactiveMessageHelper::OnEvent<BonusEndREvent>().Subscribe(
           [this](const BonusEndREvent&) { ApplyStaticMoney(); }));
+  // The start is reported before anything hears of the level (one report per level).
+  if (auto* publisher = Singleton::Get<TolvekCore::Managers::PublisherEventManager>()) {
+    publisher->LevelStarted();
+  }
   ReactiveMessageHelper::Publish(LevelAwakeREvent{});
 }
 

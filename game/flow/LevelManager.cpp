@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/math/Mathf.h"
 #include "engine/time/Random.h"
 #include "game/core/Singleton.h"
 #include "game/core/TraceSink.h"
@@ -48,6 +49,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   DestroyCurrentLevel();
   const LevelChoice choice = ChooseTemplate(levelIndex);
   _currentLevel = choice.level->Instantiate(GetWorld());
+  _lastLoadFailed = !_currentLevel.Get();
   if (Diagnostics::TraceSink* sink = Diagnostics::CurrentTraceSink()) {
     sink->LevelLoaded(choice.index, choice.listName);
   }
@@ -74,7 +76,7 @@ void LevelManager::LoadNextLevel() {
     LoadLevel(LevelToPlay());
     return;
   }
-  if (CurrentLevelIndex + 1 >= static_cast<int>(levelList.size())) {
+  if (CurrentLevelIndex >= static_cast<int>(levelList.size()) - 1) {
     throw std::invalid_argument("There is no next level.");
   }
   ++CurrentLevelIndex;
@@ -87,7 +89,7 @@ void LevelManager::LoadRandom() {
 
 int LevelManager::RandomizeLevelIndex() {
   if (!randomLevelList.empty()) {
-    const int next = CurrentLevelIndex + 1;
+    const int next = engine::Mathf::SaturatingAdd(CurrentLevelIndex, 1);
     CurrentLevelIndex = next < static_cast<int>(randomLevelList.size()) ? next : 0;
     return CurrentLevelIndex;
   }

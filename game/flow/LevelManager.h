@@ -50,6 +50,8 @@ class LevelManager : public ManagerBase {
   const std::vector<Blueprint>& RandomLevelList() const { return randomLevelList; }
   const std::deque<int>& PreviousLevelList() const { return _previousLevelList; }
   engine::GameObject* CurrentLevel() const { return _currentLevel.Get(); }
+  // The last load built no level: its template failed (the error was logged).
+  bool LastLoadFailed() const { return _lastLoadFailed; }
 
   void Construct() override;
   void StartInitialization() override;
@@ -80,6 +82,7 @@ class LevelManager : public ManagerBase {
 
   std::deque<int> _previousLevelList;
   engine::Handle<engine::GameObject> _currentLevel;
+  bool _lastLoadFailed = false;
   std::shared_ptr<CoreSaveData> _coreSaveData;
 };
 

@@ -2,7 +2,7 @@
 // Reads and writes one save record at one path of the persistent data folder, through the
 // engine's record storage: atomic writes that keep the previous file as a backup, and a file that
 // does not parse moved aside (its backup used if that parses, else the defaults, with one
-// warning).
+// warning). A save whose bytes match the file writes nothing (it is still traced as asked).
 #include <optional>
 #include <string>
 
@@ -35,9 +35,9 @@ class LocalDiskSaveManager {
   void Save(const T& data) const {
     const std::string text = engine::RecordToText(data);
     std::string error;
-    if (!engine::AtomicFile::Write(GetInGameSaveDataPath(), text, &error)) {
-      engine::Log::Error("Save", error);
-    }
+    const engine::AtomicFile::WriteResult result =
+        engine::AtomicFile::WriteIfChanged(GetInGameSaveDataPath(), text, &error);
+    if (result == engine::AtomicFile::WriteResult::Failed) engine::Log::Error("Save", error);
     if (Diagnostics::TraceSink* sink = Diagnostics::CurrentTraceSink()) {
       sink->RecordWritten(_path, text);
     }

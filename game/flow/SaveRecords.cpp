@@ -16,7 +16,11 @@ void CoreSaveData::ResetValues() {
 
 void CoreSaveData::KeepValidValues() {
   LevelNumber = std::max(LevelNumber, 0);
+  LevelIndex = std::max(LevelIndex, 0);
   LevelEndCompleteCount = std::max(LevelEndCompleteCount, 0);
+  // NaN fails every comparison: it becomes 0 too.
+  if (!(Score >= 0.0f)) Score = 0.0f;
+  if (!(HighDistance >= 0.0f)) HighDistance = 0.0f;
 }
 
 namespace {
@@ -38,7 +42,16 @@ void UpgradeSaveData::KeepValidValues() {
   KeepFirstOfEachKey(UpgradeButtonSaveList, [](const StringToInt& e) { return e.Key; });
   KeepFirstOfEachKey(BulletPowerDamageSaveList, [](const StringToInt& e) { return e.Key; });
   for (UpgradeSave& entry : UpgradeList) entry.UpgradeLevel = std::max(entry.UpgradeLevel, 0);
+  for (auto* list : {&UpgradeButtonSaveList, &BulletPowerDamageSaveList}) {
+    for (StringToInt& entry : *list) entry.Value = std::max(entry.Value, 0);
+  }
+  ArrowLevel = std::max(ArrowLevel, 0);
+  BulletPowerDamageLevel = std::max(BulletPowerDamageLevel, 0);
   LastUpgradedTapeIndex = std::max(LastUpgradedTapeIndex, 0);
+}
+
+void StoreSaveData::KeepValidValues() {
+  LastUnlockedCosmeticLevel = std::max(LastUnlockedCosmeticLevel, 0);
 }
 
 int32_t UpgradeSaveData::GetBulletPowerDamageLevel(const std::string& id) const {

@@ -51,7 +51,7 @@ struct CoreSaveData : BaseSaveData {
   void ResetValues();
   void SetIsRandom(bool isRandom) { IsRandom = isRandom; }
   void SetPreviousLevelList(const std::deque<int32_t>& queue) { PreviousLevelIndexList = queue; }
-  // A saved file is outside input: counts below 0 become 0.
+  // A saved file is outside input: counts, the level index and money below 0 become 0.
   void KeepValidValues();
 
   template <typename Visitor>
@@ -97,6 +97,9 @@ struct StoreSaveData : BaseSaveData {
   std::vector<std::string> AccessoryList;
   std::string CurrentAccessory;
   int32_t LastUnlockedCosmeticLevel = 0;
+
+  // A saved file is outside input: a level below 0 becomes 0.
+  void KeepValidValues();
 
   template <typename Visitor>
   void Fields(Visitor& v) {

@@ -41,15 +41,17 @@ void TvAddToFront(std::vector<T>& list, T item) {
   list.insert(list.begin(), std::move(item));
 }
 
-// `item` must be in the list.
+// An `item` that is not in the list puts `newItem` at the end.
 template <typename T>
 void TvAddBeforeOf(std::vector<T>& list, const T& item, T newItem) {
   list.insert(std::find(list.begin(), list.end(), item), std::move(newItem));
 }
 
+// An `item` that is not in the list puts `newItem` at the end, as TvAddBeforeOf does.
 template <typename T>
 void TvAddAfterOf(std::vector<T>& list, const T& item, T newItem) {
-  list.insert(std::find(list.begin(), list.end(), item) + 1, std::move(newItem));
+  auto found = std::find(list.begin(), list.end(), item);
+  list.insert(found == list.end() ? found : found + 1, std::move(newItem));
 }
 
 template <typename T>

@@ -47,6 +47,13 @@ class ObjectPool final : public IPool<T> {
   // Instances hold a return action bound to this pool, so the pool stays where it is.
   ObjectPool(const ObjectPool&) = delete;
   ObjectPool& operator=(const ObjectPool&) = delete;
+  // Instances still out (a bullet in flight when its gun goes) lose their return action, so
+  // they never reach a pool that is gone; they are told with an empty action.
+  ~ObjectPool() override {
+    for (const engine::Handle<T>& created : _created) {
+      if (T* instance = created.Get()) instance->Initialize(nullptr);
+    }
+  }
 
   size_t PooledCount() const { return _pooledObjects.size(); }
 
@@ -129,7 +136,9 @@ class ObjectPool final : public IPool<T> {
     if (!parent) {
       if (PoolParent* poolParent = PoolParent::Instance()) parent = &poolParent->GetGameObject();
     }
-    return _prefab(parent ? &parent->GetTransform() : nullptr);
+    T* instance = _prefab(parent ? &parent->GetTransform() : nullptr);
+    if (instance) _created.push_back(instance);
+    return instance;
   }
 
   void Store(T& instance) {
@@ -140,6 +149,7 @@ class ObjectPool final : public IPool<T> {
   Spawner _prefab;
   engine::Handle<engine::GameObject> _parent;
   std::vector<engine::Handle<T>> _pooledObjects;
+  std::vector<engine::Handle<T>> _created;
   Callback _pullObject;
   Callback _pushObject;
 };

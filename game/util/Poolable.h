@@ -22,7 +22,8 @@ class IPoolable {
   using ReturnAction = std::function<void(T*)>;
 
   virtual ~IPoolable() = default;
-  // Receives the action that returns this object to the pool it was pulled from.
+  // Receives the action that returns this object to the pool it was pulled from; an empty action
+  // when that pool is gone.
   virtual void Initialize(ReturnAction returnAction) = 0;
   // The object's request to go back: calls the return action with itself.
   virtual void ReturnToPool() = 0;

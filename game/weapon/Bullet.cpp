@@ -236,13 +236,13 @@ void Bullet::ReturnToPool() {
                            }
                            // The fall turned it: the next shot flies straight.
                            GetTransform().SetRotation(engine::Quaternion::Identity());
-                           if (_returnToPool) _returnToPool(this);
+                           GoBack();
                          })
             .SetTarget(this);
     return;
   }
   if (!_canStuck) {
-    if (_returnToPool) _returnToPool(this);
+    GoBack();
     return;
   }
   _canStuck = false;
@@ -253,9 +253,17 @@ void Bullet::ReturnToPool() {
                        [this] {
                          engine::GameObject* parent = _poolParent.Get();
                          GetTransform().SetParent(parent ? &parent->GetTransform() : nullptr);
-                         if (_returnToPool) _returnToPool(this);
+                         GoBack();
                        })
           .SetTarget(this);
+}
+
+void Bullet::GoBack() {
+  if (_returnToPool) {
+    _returnToPool(this);
+  } else {
+    GetWorld().Destroy(&GetGameObject());  // its gun, and the pool with it, is gone
+  }
 }
 
 void Bullet::Throw(engine::Vector3 center, float force) {

@@ -126,6 +126,8 @@ class Bullet : public engine::Component,
  private:
   void Register();
   void Unregister();
+  // Into the pool, or away for good when the pool is gone.
+  void GoBack();
 
   ReturnAction _returnToPool;
   // Where the pool keeps this bullet; a stuck bullet goes back under it.

@@ -2,6 +2,7 @@
 
 #include "engine/time/Random.h"
 #include "game/core/TolvekObjectHelper.h"
+#include "game/presentation/HitNumberStatic.h"
 #include "game/weapon/Bullet.h"
 #include "game/weapon/BulletExplosion.h"
 
@@ -19,6 +20,11 @@ T* Registered(engine::Collider& other) {
 }
 
 }  // namespace
+
+void BulletDetector::SpawnText(const Bullet& bullet) const {
+  if (canSpawnText)
+    Game::Systems::HitNumberSystem::HitNumberStatic::SpawnHitText(bullet.GetTransform().Position());
+}
 
 void BulletDetector::TriggerBullet(Bullet& bullet) {
   if (canStuck) {
@@ -43,12 +49,15 @@ void BulletDetector::TriggerBullet(Bullet& bullet) {
 void BulletDetector::OnTriggerEnter(engine::Collider& other) {
   if (Bullet* bullet = Registered<Bullet>(other)) {
     TriggerBullet(*bullet);
-    // canSpawnText: the hit words join when the hit numbers are part of the game.
+    SpawnText(*bullet);
   }
   if (BulletExplosion* explosion = Registered<BulletExplosion>(other)) {
     // A stack does not count explosions: it takes rolls, and the exploded roll is gone.
     Bullet* bullet = explosion->TargetBullet();
-    if (bullet && !triggerStack) TriggerEnter.Invoke(*bullet);
+    if (bullet && !triggerStack) {
+      TriggerEnter.Invoke(*bullet);
+      SpawnText(*bullet);
+    }
   }
 }
 

@@ -58,6 +58,9 @@ class BulletDetector : public engine::Component {
 
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+
+ private:
+  void SpawnText(const Bullet& bullet) const;
 };
 
 // On a bullet that is not the player's: the first bullet of the player that meets it ends it.

@@ -54,14 +54,6 @@ void GameManagerEventBindings::BindLevelReports() {
     if (!game || !game->GetCoreSaveData()) return std::nullopt;
     return game->GetCoreSaveData()->LevelNumber;
   });
-  _levelAwake.Dispose();
-  _levelAwake =
-      ReactiveSystem::ReactiveMessageHelper::OnEvent<TolvekGame::InGame::Level::LevelAwakeREvent>()
-          .Subscribe([](const auto&) {
-            if (auto* reporter = Singleton::Get<Managers::PublisherEventManager>()) {
-              reporter->LevelStarted();
-            }
-          });
 }
 
 void GameManagerEventBindings::GameInitialized() {

@@ -19,7 +19,6 @@ class GameManagerEventBindings final : public BaseEventBindings {
   void BindLevelReports();
 
   engine::Handle<Managers::GameManager> _gameManager;
-  ReactiveSystem::Subscription _levelAwake;
 };
 
 }  // namespace TolvekCore

@@ -225,6 +225,52 @@ TEST_F(TemplateTest, CopyingALiveObjectRemapsInnerReferencesAndKeepsOuterOnes) {
   EXPECT_EQ(engine::Dump(*copy)["components"][0], engine::Dump(*root)["components"][0]);
 }
 
+TEST_F(TemplateTest, TreesPastTheObjectBoundOrTheDepthLimitFailWithoutBuildingThem) {
+  // Each of 26 templates holds the next one twice: 2^26 objects if nothing stopped it.
+  for (int i = 0; i < 26; ++i) {
+    const std::string next = "templates/n" + std::to_string(i + 1) + ".json";
+    folder.Write("templates/n" + std::to_string(i) + ".json",
+                 i == 25 ? R"({"name": "Leaf"})"
+                         : R"({"name": "N", "children": [{"template": ")" + next +
+                               R"("}, {"template": ")" + next + R"("}]})");
+  }
+  folder.Write("templates/deep.json", R"({"name": "D", "children": )" + std::string(300, '[') +
+                                          std::string(300, ']') + "}");
+  for (const auto& [path, message] :
+       {std::pair<std::string, std::string>{"templates/n0.json", "builds more than 100000 objects"},
+        {"templates/deep.json", "nested deeper than 256 levels"}}) {
+    std::string error;
+    EXPECT_EQ(Build(path, &error), nullptr);
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+    EXPECT_EQ(world.ObjectCount(), 0u);
+  }
+}
+
+TEST_F(TemplateTest, ACreationHookThatThrowsFailsTheBuildAndDeletesTheTree) {
+  folder.Write("templates/t.json", R"({"name": "R", "components": [{"type": "Marker"}],
+    "children": [{"name": "C", "components": [{"type": "Probe"}]},
+                 {"name": "Fader", "components": [{"type": "Thrower"}]}]})");
+  std::string error;
+  EXPECT_EQ(Build("templates/t.json", &error), nullptr);
+  for (const char* part :
+       {"templates/t.json", "object 'R/Fader'", "Thrower", "its image is missing"}) {
+    EXPECT_NE(error.find(part), std::string::npos) << part << " in " << error;
+  }
+  EXPECT_EQ(world.ObjectCount(), 0u);
+
+  // In a scene, and inside a scope opened by someone else: logged, never a terminate.
+  folder.Write("scenes/bad.json", R"([{"name": "Keep", "components": [{"type": "Marker"}]},
+    {"template": "templates/t.json"}])");
+  engine::RegisterSceneFile(world, "Bad", library, "scenes/bad.json");
+  EXPECT_FALSE(world.LoadSceneNow("Bad"));
+  EXPECT_EQ(world.ObjectCount(), 0u);
+  {
+    engine::World::ConstructionScope outer(world);
+    EXPECT_NE(Build("templates/t.json"), nullptr);  // awakened only when `outer` closes
+  }
+  EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 TEST_F(TemplateTest, SceneFilesBuildAllTheirRootsWhenLoaded) {
   folder.Write("scenes/game.json", R"([
     {"name": "Managers", "components": [{"type": "Marker", "id": 1}]},

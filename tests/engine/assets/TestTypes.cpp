@@ -7,6 +7,7 @@ namespace {
 
 const bool registered = engine::RegisterComponent<Marker>("Marker") &&
                         engine::RegisterComponent<Probe>("Probe") &&
+                        engine::RegisterComponent<Thrower>("Thrower") &&
                         engine::RegisterComponent<Everything>("Everything") &&
                         engine::RegisterDataAsset<Settings>("Settings");
 

@@ -53,6 +53,14 @@ class Probe : public engine::Component {
   void Awake() override { seenInAwake = marker ? marker->id : -2; }
 };
 
+// Fails in its creation hook, as a component whose authored asset is missing would.
+class Thrower : public engine::Component {
+ public:
+  template <typename V>
+  void Fields(V&) {}
+  void Awake() override { throw std::runtime_error("its image is missing"); }
+};
+
 class Everything : public engine::Component {
  public:
   bool flag = false;

@@ -13,7 +13,9 @@ TEST(Log, OffByDefaultExceptErrorsAndFilteredByLevel) {
     lines.push_back(std::string(title) + ": " + std::string(message));
   });
   engine::Log::Info("Boot", "hidden");
+  engine::Log::Warning("Boot", "hidden too");
   engine::Log::Error("Save", "shown");
+  engine::Log::Alert("Storage", "recovered");
   engine::Log::SetEnabled(true);
   engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
   engine::Log::Info("Boot", "filtered");
@@ -21,7 +23,7 @@ TEST(Log, OffByDefaultExceptErrorsAndFilteredByLevel) {
   engine::Log::SetEnabled(false);
   engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
   engine::Log::SetSink({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"Save: shown", "Net: kept"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Save: shown", "Storage: recovered", "Net: kept"}));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(InputScript, ParsesAndKeepsFrameOrderStable) {
 
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
@@ -41,12 +41,23 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
       {"{\"frame\": 1, \"type\": \"key\", \"key\": \"F13\"}", "line 1 needs a known \"key\""},
       {"[1, 2]", "line 1 is not a JSON object"},
       {"{\"frame\": 1, \"type\": \"up\", \"x\": 1, \"y\": 1, \"finger\": 1.5}", "line 1 has a"},
+      {"{\"frame\": 1, \"type\": \"up\", \"x\": 1, \"y\": 1, \"finger\": 10}",
+       "line 1 has a \"finger\" beyond the 10 finger slots (0 to 9)"},
+      {"{\"frame\": 1, \"type\": \"up\", \"x\": 1, \"y\": 1, \"finger\": 4294967296}",
+       "line 1 has a \"finger\" beyond"},
+      {"{\"frame\": 1, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}",
+       "line 1 is not valid JSON"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(engine::InputScript::Parse(c.text, &error)) << c.text;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
+  std::string error;
+  EXPECT_FALSE(engine::InputScript::Load(".", &error));
+  EXPECT_EQ(error, ".: is a folder, not an input script");
+  EXPECT_FALSE(engine::InputScript::Load("no-such-script.jsonl", &error));
+  EXPECT_EQ(error, "no-such-script.jsonl: no such file");
 }
 
 // Remembers the pointer position of every frame, to compare two runs.

@@ -18,6 +18,7 @@ struct SimRun {
   int exitCode = -1;
   json summary;
   std::vector<json> trace;
+  std::string errors;  // standard error
 
   // The trace lines of one type, in order.
   std::vector<json> Of(const std::string& type) const {
@@ -45,20 +46,29 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 class Simulator : public ::testing::Test {
  protected:
   game_testing::TempFolder folder;
 
   SimRun Sim(const std::string& arguments) {
     const std::string tracePath = folder.File("trace.jsonl");
+    const std::string errorsPath = folder.File("stderr.txt");
     const std::string command = std::string(SWERVESHOT_PROGRAM) + " sim --data-dir " +
-                                folder.File("data") + " --trace " + tracePath + " " + arguments;
+                                folder.File("data") + " --trace " + tracePath + " " + arguments +
+                                " 2>" + errorsPath;
     SimRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     run.exitCode = pclose(pipe);
+    run.errors = ReadFile(errorsPath);
     if (run.exitCode == 0) run.summary = json::parse(out);
     std::istringstream lines(ReadFile(tracePath));
     for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line));
@@ -206,6 +216,72 @@ TEST_F(Simulator, ALevelFileIsPlayedOverAndOver) {
 TEST_F(Simulator, BadOptionsFail) {
   EXPECT_NE(Sim("--until sometimes").exitCode, 0);
   EXPECT_NE(Sim("--bogus").exitCode, 0);
+  EXPECT_NE(Sim("--assets " + folder.File("no-assets-here")).exitCode, 0);
+  std::ofstream(folder.File("plain-file")) << "x";
+  EXPECT_NE(Sim("--input " + folder.File("data")).exitCode, 0);  // a folder is no script
+  SimRun plainData = Sim("--data-dir " + folder.File("plain-file") + " --frames 5");
+  EXPECT_NE(plainData.exitCode, 0);
+  EXPECT_NE(plainData.errors.find("data folder"), std::string::npos) << plainData.errors;
+}
+
+TEST_F(Simulator, ABadLevelFileStopsAtOnceWithOneMessage) {
+  const std::string deep =
+      R"({"name": "L", "children": )" + std::string(300, '[') + std::string(300, ']') + "}";
+  struct Case {
+    const char* level;
+    const char* says;
+  };
+  const Case cases[] = {
+      {R"({"name": "L", "components": [{"type": "NoSuchComponent"}]})", "NoSuchComponent"},
+      {R"({"name": "L", "components": [{"type": "Level", "noSuchField": 1}]})", "noSuchField"},
+      {R"({"name": "L", "components": [{"type": "Level", "moneyValue": "lots"}]})", "moneyValue"},
+      {R"({"name": "L", "children": [{"template": "levels/none.json"}]})", "levels/none.json"},
+      {R"([{"name": "L"}])", "one object"},
+      {deep.c_str(), "nested deeper"},
+  };
+  for (const Case& c : cases) {
+    const std::string level = folder.File("Bad.json");
+    std::ofstream(level, std::ios::binary) << c.level;
+    SimRun run = Sim("--level-file " + level + " --tap --win-after 0.5 --levels 3");
+    EXPECT_NE(run.exitCode, 0) << c.level;
+    EXPECT_EQ(Occurrences(run.errors, c.says), 1u) << c.level << "\n" << run.errors;
+  }
+  SimRun missing = Sim("--level-file " + folder.File("missing.json"));
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.errors.find("no such file"), std::string::npos) << missing.errors;
+}
+
+TEST_F(Simulator, RecoveredSavesAreAnnouncedOnStandardErrorAndInTheTrace) {
+  std::filesystem::create_directories(folder.File("data"));
+  std::ofstream(folder.File("data/CoreSaveFile.tolvek"), std::ios::binary) << "{\"LevelIndex\":";
+  std::ofstream(folder.File("data/preferences.json"), std::ios::binary) << "[";
+  SimRun run = Sim("--frames 5");
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<std::string> traced;
+  for (const json& line : run.Of("warning")) traced.push_back(line["message"]);
+  ASSERT_EQ(traced.size(), 2u) << run.errors;
+  EXPECT_NE(traced[0].find("preferences.json is unusable"), std::string::npos) << traced[0];
+  EXPECT_NE(traced[1].find("CoreSaveFile.tolvek is unusable"), std::string::npos) << traced[1];
+  EXPECT_EQ(Occurrences(run.errors, "is unusable"), 2u) << run.errors;
+}
+
+TEST_F(Simulator, TheLastLevelIndexHoldsInsteadOfWrapping) {
+  SimRun run = Sim("--level 2147483647 --tap --win-after 0.25 --until win");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(CoreFile()["LevelIndex"], 2147483647);
+}
+
+TEST_F(Simulator, TheLevelStartIsReportedBeforeTheLevelAwakeMessage) {
+  SimRun run = Sim("--frames 5");
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<std::string> order;
+  for (const json& line : run.trace) {
+    if (line["type"] == "publisher" ||
+        (line["type"] == "message" && line["class"] == "LevelAwakeREvent")) {
+      order.push_back(line["type"]);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"publisher", "message"}));
 }
 
 }  // namespace

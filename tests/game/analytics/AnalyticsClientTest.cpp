@@ -78,10 +78,14 @@ TEST_F(AnalyticsClientTest, NothingIsPostedBeforeTheFirstEventThenAtMostASecondA
   StartClient(server.BaseUrl());
   Frames(180);
   EXPECT_EQ(server.RequestCount(), 0u);
+  // A second of game time sends the post; its arrival is waited for in real time, without further
+  // frames, so a busy machine delays the answer but cannot move the send.
   TolvekInGameEventManager::EventHappened("a");
-  ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 1; }, 70));
+  Frames(62);
+  ASSERT_TRUE(server.WaitForRequests(1, std::chrono::seconds(10)));
   TolvekInGameEventManager::EventHappened("b", "v", "d");
-  ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 2; }, 65));
+  Frames(62);
+  ASSERT_TRUE(server.WaitForRequests(2, std::chrono::seconds(10)));
   EXPECT_EQ(Body(server.Requests()[1])["OneTimeEvents"][0].get<std::string>().substr(0, 9),
             "b#!!#v#!!");
 }

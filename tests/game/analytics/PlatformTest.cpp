@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <regex>
 
 #include "engine/net/UrlOpener.h"
+#include "engine/publisher/DataFolderKitStorage.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/analytics/ComManager.h"
 #include "game/analytics/OpenURL.h"
 #include "game/analytics/PublisherEventManager.h"
@@ -12,6 +15,7 @@
 #include "game/analytics/TolvekPlatformManager.h"
 #include "game/analytics/TolvekPlatformSettings.h"
 #include "tests/game/analytics/StudioFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace analytics_test {
 namespace {
@@ -119,6 +123,25 @@ TEST_F(PlatformTest, MissingSettingsAreLoggedAndNothingIsSent) {
   EXPECT_EQ(LogsContaining("Platform settings is null").size(), 1u);
   EXPECT_EQ(LogsContaining("Platform settings AppID is null or whitespace").size(), 1u);
   EXPECT_EQ(LogsContaining("Platform settings AuthorizationKey is null or whitespace").size(), 1u);
+}
+
+TEST_F(PlatformTest, ABadOrUnreadableSettingsFileIsReportedOnceForWhatItIs) {
+  auto load = [](const engine::publisher::KitStorage& from) {
+    return TolvekPlatformSettings::Load(from, [](const char*) { return nullptr; });
+  };
+  storage.WriteFile(TolvekPlatformSettings::kFileName, "[1]");
+  CreatePlatform();
+  EXPECT_EQ(LogsContaining("settings file is not a JSON object").size(), 1u);
+  EXPECT_TRUE(LogsContaining("Platform settings is null").empty());
+
+  testing_support::TempFolder folder;
+  std::filesystem::create_directories(folder / std::string(TolvekPlatformSettings::kFileName));
+  engine::PreferenceStore preferences(folder / "preferences.json");
+  engine::publisher::DataFolderKitStorage onDisk(folder.Path(), preferences);
+  logLines.clear();
+  EXPECT_TRUE(load(onDisk));
+  EXPECT_EQ(LogsContaining("settings file cannot be read").size(), 1u);
+  EXPECT_EQ(logLines.size(), 1u);
 }
 
 TEST_F(PlatformTest, SettingsRefuseLineBreaksAndInsecureHostsWithoutQuotingThem) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,45 @@ TEST(GameManager, WinRunsItsEventsAndSavesInOrderAndAdvancesTheLevel) {
   EXPECT_EQ(core.LevelIndex, 1);
   EXPECT_EQ(core.LevelNumber, 1);
   EXPECT_EQ(core.Score, 25.0f);
+}
+
+TEST(GameManager, AWinAtTheTopOfTheCountsHoldsThereInsteadOfWrapping) {
+  FlowScene scene;
+  CoreSaveData saved;
+  saved.LevelIndex = std::numeric_limits<int32_t>::max();
+  saved.LevelNumber = std::numeric_limits<int32_t>::max();
+  Write(scene.Data().File("CoreSaveFile.tolvek"), engine::RecordToText(saved));
+  scene.Boot();
+  FlowScene::CurrentLevel().FireLevelWinStartedCase();
+  const CoreSaveData& core = *FlowScene::Game().GetCoreSaveData();
+  EXPECT_EQ(core.LevelNumber, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(core.LevelIndex, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Read(scene.Data().File("CoreSaveFile.tolvek")), engine::RecordToText(core));
+}
+
+TEST(GameManager, SavesWriteOnlyTheRecordsWhoseBytesChanged) {
+  static std::vector<std::string> written;
+  engine::AtomicFile::SetCommitObserver([](const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.find(".tolvek") != std::string::npos) written.push_back(name);
+  });
+  std::vector<std::pair<std::string, std::string>> files;
+  {
+    FlowScene first;
+    first.Boot();
+    for (const auto& entry : std::filesystem::directory_iterator(first.Data().Path())) {
+      files.emplace_back(entry.path().filename().string(), Read(entry.path().string()));
+    }
+  }
+  FlowScene scene;
+  for (const auto& [name, text] : files) Write(scene.Data().File(name), text);
+  written.clear();
+  scene.Boot();
+  EXPECT_EQ(written, Lines{});
+  FlowScene::Score().SetScore(25);
+  FlowScene::CurrentLevel().FireLevelWinStartedCase();
+  EXPECT_EQ(written, Lines{"CoreSaveFile.tolvek"});
+  engine::AtomicFile::SetCommitObserver(nullptr);
 }
 
 TEST(GameManager, FailSavesOnlyTheScoreAndReplaysTheLevel) {

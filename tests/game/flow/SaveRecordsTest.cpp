@@ -81,14 +81,30 @@ TEST(SaveRecords, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
   EXPECT_EQ(loaded->Score, 0.0f);
 }
 
-TEST(SaveRecords, NegativeCountsFromTheFileBecomeZero) {
-  std::optional<CoreSaveData> loaded =
-      Parse<CoreSaveData>(R"({"LevelNumber":-5,"LevelIndex":-2,"LevelEndCompleteCount":-1})");
-  ASSERT_TRUE(loaded);
-  EXPECT_EQ(loaded->LevelNumber, 0);
-  EXPECT_EQ(loaded->LevelEndCompleteCount, 0);
-  // An index is brought into its list where it is used.
-  EXPECT_EQ(loaded->LevelIndex, -2);
+TEST(SaveRecords, NegativeCountsLevelsAndMoneyFromTheFileBecomeZero) {
+  std::optional<CoreSaveData> core =
+      Parse<CoreSaveData>(R"({"LevelNumber":-5,"LevelIndex":-3,"LevelEndCompleteCount":-1,)"
+                          R"("Score":-40.5,"HighDistance":-2})");
+  ASSERT_TRUE(core);
+  EXPECT_EQ(core->LevelNumber, 0);
+  EXPECT_EQ(core->LevelEndCompleteCount, 0);
+  // Left at -3, the next wins would play level 0 three times.
+  EXPECT_EQ(core->LevelIndex, 0);
+  EXPECT_EQ(core->Score, 0.0f);
+  EXPECT_EQ(core->HighDistance, 0.0f);
+
+  std::optional<UpgradeSaveData> upgrades = Parse<UpgradeSaveData>(
+      R"({"ArrowLevel":-1,"BulletPowerDamageLevel":-2,"UpgradeButtonSaveList":[{"Key":"a","Value":-3}],)"
+      R"("BulletPowerDamageSaveList":[{"Key":"b","Value":-4}]})");
+  ASSERT_TRUE(upgrades);
+  EXPECT_EQ(upgrades->ArrowLevel, 0);
+  EXPECT_EQ(upgrades->BulletPowerDamageLevel, 0);
+  EXPECT_EQ(upgrades->UpgradeButtonSaveList[0].Value, 0);
+  EXPECT_EQ(upgrades->BulletPowerDamageSaveList[0].Value, 0);
+
+  std::optional<StoreSaveData> store = Parse<StoreSaveData>(R"({"LastUnlockedCosmeticLevel":-7})");
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->LastUnlockedCosmeticLevel, 0);
 }
 
 TEST(SaveRecords, RepeatedKeysOfASavedListKeepTheFirstEntry) {

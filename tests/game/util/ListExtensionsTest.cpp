@@ -61,6 +61,10 @@ TEST(ListExtensions, InsertionsAndEnds) {
   EXPECT_FALSE(TvFirstOrDefault(std::vector<int>{}).has_value());
   EXPECT_FALSE(TvHasAny(std::vector<int>{}));
   EXPECT_EQ(TvPrintList(list, "levels: "), "levels: [1, 2, 3, 4, 5]");
+  // Next to an item that is not there: at the end, never past it.
+  TvAddAfterOf(list, 9, 6);
+  TvAddBeforeOf(list, 9, 7);
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(RandomExtension, BoundsAreHonoured) {
