@@ -105,13 +105,13 @@ class BrustBreakableTower : public engine::Component {
   void BulletHitBoing();
   void PlayerHit(Player::PlayerManager& player);
 
+  // An authored amount grown for the random loop: by rate x loop, at most by maxRate.
+  static int Grown(int amount, float rate, float maxRate, int loop);
+
   void Awake() override;
   void OnDisable() override;
 
  private:
-  // The random-loop growth of an authored amount.
-  static int Grown(int amount, float rate, float maxRate, int loop);
-
   engine::Handle<TolvekCore::CoreMechanics::Mover> _mover;
   engine::Sequence _closeSeq;
   engine::Sequence _bulletHitSeq;

@@ -2,13 +2,33 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/track/BulletPowerCollectable.h"
+#include "game/track/Obstacles.h"
 #include "game/track/UpgradeDoor.h"
+#include "game/track/Zones.h"
 
 namespace TolvekGame::InGame {
+
+namespace {
+
+void RegisterZonesAndObstacles() {
+  using namespace Interactable;
+  engine::RegisterComponent<DropInteractable>("DropInteractable");
+  engine::RegisterComponent<RampInteractable>("RampInteractable");
+  engine::RegisterComponent<SpeedZoneInteractable>("SpeedZoneInteractable");
+  engine::RegisterComponent<SpeedOverrideZoneInteractable>("SpeedOverrideZoneInteractable");
+  engine::RegisterComponent<PlayerModeSwitcherInteractable>("PlayerModeSwitcherInteractable");
+  engine::RegisterComponent<DefaultObstacle>("DefaultObstacle");
+  engine::RegisterComponent<BumpObstacle>("BumpObstacle");
+  engine::RegisterComponent<WallObstacle>("WallObstacle");
+  engine::RegisterComponent<WallObstaclePiece>("WallObstaclePiece");
+}
+
+}  // namespace
 
 void RegisterTrackTypes() {
   static const bool registered = [] {
     engine::RegisterComponent<BulletPowerCollectable>("BulletPowerCollectable");
+    RegisterZonesAndObstacles();
     using namespace Interactable::DoorSystem;
     engine::RegisterComponent<UpgradeDoor>("UpgradeDoor");
     engine::RegisterComponent<DualUpgradeDoor>("DualUpgradeDoor");

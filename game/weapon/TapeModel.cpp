@@ -1,5 +1,6 @@
 #include "game/weapon/TapeModel.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -12,16 +13,12 @@ namespace TolvekGame::InGame {
 
 namespace {
 
-struct SpareTrail {
-  const engine::Template* source;
-  engine::Handle<TapeTrailBase> trail;
-};
-
 // Trails put away, by their template, for any model to reuse. Trails destroyed with their level
-// read as null here and are skipped.
-std::vector<SpareTrail>& SpareTrails() {
-  static std::vector<SpareTrail> spares;
-  return spares;
+// read as null here and are dropped when met.
+std::vector<engine::Handle<TapeTrailBase>>& SpareTrails(const engine::Template* source) {
+  static std::unordered_map<const engine::Template*, std::vector<engine::Handle<TapeTrailBase>>>
+      spares;
+  return spares[source];
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ void TapeTrailBase::ScaleSmall() {
 void TapeTrailBase::PutAway() {
   if (_putAway || GetGameObject().IsDestroyRequested()) return;
   _putAway = true;
-  SpareTrails().push_back({_source, this});
+  SpareTrails(_source).push_back(this);
   GetGameObject().SetActive(false);
 }
 
@@ -50,14 +47,9 @@ void TapeTrailBase::OnDisable() {
 }
 
 TapeTrailBase* TapeTrailBase::TakeSpare(const engine::Template* source, engine::Transform& parent) {
-  auto& spares = SpareTrails();
-  for (size_t i = 0; i < spares.size();) {
-    if (spares[i].source != source) {
-      ++i;
-      continue;
-    }
-    TapeTrailBase* trail = spares[i].trail.Get();
-    spares[i] = spares.back();
+  auto& spares = SpareTrails(source);
+  while (!spares.empty()) {
+    TapeTrailBase* trail = spares.back().Get();
     spares.pop_back();
     if (!trail || trail->GetGameObject().IsDestroyRequested()) continue;
     trail->GetTransform().SetParent(&parent, false);

@@ -10,8 +10,11 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
+#include "engine/publisher/KitStorage.h"
+#include "engine/publisher/PublisherKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/analytics/PublisherExtension.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
@@ -37,7 +40,14 @@ class BonusArea : public ::testing::Test {
  protected:
   static constexpr float kStart = 50.0f;  // where the test level places its level end
 
-  void SetUp() override {
+  // The test level under the given cached remote configuration (none: the defaults).
+  void Load(const char* remote = nullptr) {
+    engine::publisher::PublisherKit::Shared().Reset();
+    TolvekCore::PublisherExtension::ClearForNewSession();
+    if (remote) {
+      storage.WriteFile(engine::publisher::PublisherKit::kRemoteConfigFile, remote);
+      engine::publisher::PublisherKit::Shared().Start(storage);
+    }
     TolvekGame::RegisterGameTypes();
     TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
     ReactiveSystem::ReactiveMessageHelper::EndLevelSubscriptions();
@@ -51,11 +61,14 @@ class BonusArea : public ::testing::Test {
     level = engine::Instantiate(*library.ParseTemplate(path, ReadText(path)), world);
     ASSERT_NE(level, nullptr);
     world.RunFrame(1.0f / 60.0f);  // the level end builds its area before its first tick
-    auto* manager =
+    manager =
         level->GetTransform().Find("LevelEnd")->GetGameObject().GetComponent<LevelEndManager>();
     ASSERT_NE(manager, nullptr);
     type = manager->Type();
-    ASSERT_NE(type, nullptr);
+  }
+  void TearDown() override {
+    engine::publisher::PublisherKit::Shared().Reset();
+    TolvekCore::PublisherExtension::ClearForNewSession();
   }
 
   // The columns of wall i in their order across the road.
@@ -73,14 +86,18 @@ class BonusArea : public ::testing::Test {
     return nullptr;
   }
 
+  engine::publisher::MemoryKitStorage storage;
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
   engine::World world;
   TolvekCore::Utility::GameStateHandler* state = nullptr;
   engine::GameObject* level = nullptr;
+  LevelEndManager* manager = nullptr;
   LevelEndTypeBase* type = nullptr;
 };
 
 TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
+  Load();
+  ASSERT_NE(type, nullptr);
   ASSERT_EQ(type->BonusWallList.size(), 25u);
   const int hardness[] = {3, 5, 8, 12, 16, 20, 25, 30, 36, 42, 50, 60};
   for (size_t i = 0; i < type->BonusWallList.size(); ++i) {
@@ -114,6 +131,8 @@ TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
+  Load();
+  ASSERT_NE(type, nullptr);
   // Wall 1 is hardness 5: hits of 2.3 count as 3, so the second one breaks it.
   LevelEndBreakableColumn* column = NormalColumn(1);
   ASSERT_NE(column, nullptr);
@@ -135,6 +154,8 @@ TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
 }
 
 TEST_F(BonusArea, TheBonusStartsOnceHoweverOftenTheEntryIsEntered) {
+  Load();
+  ASSERT_NE(type, nullptr);
   int started = 0;
   [[maybe_unused]] auto subscription =
       ReactiveSystem::ReactiveMessageHelper::OnEvent<TolvekGame::InGame::BonusStartedREvent>()
@@ -148,6 +169,22 @@ TEST_F(BonusArea, TheBonusStartsOnceHoweverOftenTheEntryIsEntered) {
   EXPECT_EQ(started, 1);
   EXPECT_EQ(state->CurrentState(), GameState::Bonus);
   for (const auto& wall : type->BonusWallList) EXPECT_TRUE(wall->IsWallActive);
+}
+
+TEST_F(BonusArea, RemoteSwitchesTurnOffTheWeakColumnOrTheWholeArea) {
+  Load(R"({"v0_enable_level_end_weak_column": false})");
+  ASSERT_NE(type, nullptr);
+  for (size_t i = 0; i < type->BonusWallList.size(); ++i) {
+    for (LevelEndBreakableColumn* column : Columns(i)) {
+      EXPECT_EQ(column->GetGameObject().Name(), "Column") << "wall " << i;
+    }
+  }
+}
+
+TEST_F(BonusArea, WithTheBonusSwitchOffNoAreaIsBuilt) {
+  Load(R"({"v0_bonus_type_switch": false})");
+  EXPECT_EQ(type, nullptr);
+  EXPECT_FALSE(manager->isDefaultBonus);
 }
 
 }  // namespace

@@ -101,4 +101,14 @@ TEST_F(Burst, FourSpheresFlyAsTheLostShareReachesEachQuarter) {
   EXPECT_TRUE(group->IsDead());
 }
 
+TEST(BurstGrowth, ReplayedRandomLevelsGrowTowersByTheLoopUpToTheCap) {
+  struct Case {
+    int loop;
+    int expected;
+  };
+  for (const Case c : {Case{0, 100}, Case{3, 130}, Case{9, 190}, Case{10, 200}, Case{30, 200}}) {
+    EXPECT_EQ(BrustBreakableTower::Grown(100, 0.1f, 1.0f, c.loop), c.expected) << "loop " << c.loop;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,219 @@
+// Zones and obstacles from the shipped templates on a test road, run into by the real player at
+// its base speed of 10: what each one does to the runner, which of them act only once, and the
+// wall whose pieces are shot away.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/input/UnitLocomotion.h"
+#include "game/track/Obstacles.h"
+#include "game/track/Zones.h"
+#include "game/weapon/Bullet.h"
+#include "game/weapon/TapeBullet.h"
+#include "tests/game/input/PlayerScene.h"
+
+namespace TolvekGame::InGame::Interactable {
+namespace {
+
+using input_testing::kFrame;
+
+class ZonesAndObstaclesTest : public input_testing::PlayerScene {
+ protected:
+  void SetUp() override {
+    Load("ObstacleRun.json");
+    StartRun();
+  }
+
+  // The template's object at z on the road, in front of the player.
+  engine::GameObject* Place(const std::string& name, float z) {
+    engine::World::ConstructionScope scope(world);
+    engine::GameObject* object = engine::Instantiate(
+        *library.LoadTemplateOrThrow("templates/track/" + name + ".json"), world);
+    object->GetTransform().SetPosition({0.0f, 0.0f, z});
+    return object;
+  }
+  template <typename T>
+  T* PlaceComponent(const std::string& name, float z) {
+    return Place(name, z)->GetComponent<T>();
+  }
+
+  Units::UnitLocomotion& Locomotion() {
+    return *PlayerRoot().GetGameObject().GetComponent<Units::UnitLocomotion>();
+  }
+  float Y() { return PlayerRoot().Position().y; }
+  float Z() { return PlayerRoot().Position().z; }
+
+  // Runs until `reached` holds, at most `limit` frames; the frames run, or 0 if it never held.
+  template <typename Predicate>
+  int RunUntil(Predicate reached, int limit = 120) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Frame();
+      if (reached()) return frame;
+    }
+    return 0;
+  }
+
+  Bullet* MakeBullet() {
+    Bullet* bullet = nullptr;
+    {
+      engine::World::ConstructionScope scope(world);
+      engine::GameObject* object = world.CreateObject("Bullet");
+      auto* body = object->AddComponent<engine::RigidBody>();
+      body->isKinematic = true;
+      body->useGravity = false;
+      auto* sphere = object->AddComponent<engine::SphereCollider>();
+      sphere->isTrigger = true;
+      sphere->radius = 0.25f;
+      bullet = object->AddComponent<Bullet>();
+      bullet->rb = body;
+      bullet->haveXMove = false;
+      auto* roll = world.CreateObject("Roll", &object->GetTransform())->AddComponent<TapeBullet>();
+      roll->bullet = bullet;
+      bullet->tapeBullet = roll;
+    }
+    bullet->Construct(1.0f, 20.0f, 10.0f, true, 0.0f, 0, 20.0f, true, 1);
+    return bullet;
+  }
+};
+
+TEST_F(ZonesAndObstaclesTest, ASpeedZoneBoostsOnceForItsDurationAndTheRunnerEndsAtItsBaseSpeed) {
+  auto* zone = PlaceComponent<SpeedZoneInteractable>("SpeedZone", 4.0f);
+  Units::UnitLocomotion& locomotion = Locomotion();
+  ASSERT_FLOAT_EQ(locomotion.MoveSpeed(), 10.0f);
+  const int entered = RunUntil([&] { return locomotion.MoveSpeed() != 10.0f; });
+  ASSERT_GT(entered, 0) << "the runner never reached the zone";
+  EXPECT_FLOAT_EQ(locomotion.MoveSpeed(), 15.0f);
+  EXPECT_FALSE(zone->IsListening());
+  zone->playerDetector->TriggerEnter.Invoke(*player);  // a second entry
+  EXPECT_FLOAT_EQ(locomotion.MoveSpeed(), 15.0f);
+
+  const int ended = RunUntil([&] { return locomotion.MoveSpeed() == 10.0f; }, 180);
+  EXPECT_NEAR(ended * kFrame, 2.0f, 2 * kFrame);
+  Frames(120);
+  EXPECT_LE(player->CurrentSpeed(), 10.0f);
+  EXPECT_GT(player->CurrentSpeed(), 9.7f);
+}
+
+TEST_F(ZonesAndObstaclesTest, ASpeedOverrideZoneHoldsItsSpeedOnlyWhileTheRunnerIsInside) {
+  PlaceComponent<SpeedOverrideZoneInteractable>("SpeedOverrideZone", 4.0f);
+  ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() == 5.0f; }), 0);
+  const int left = RunUntil([&] { return player->CurrentSpeed() != 5.0f; });
+  ASSERT_GT(left, 0) << "the override outlasted the zone";
+  EXPECT_GT(Z(), 4.0f + 1.0f) << "released before the end of the two-unit strip";
+  Frames(60);
+  EXPECT_GT(player->CurrentSpeed(), 9.7f);
+}
+
+TEST_F(ZonesAndObstaclesTest, ARampZoneJumpsTheRunnerByItsOffsetOnce) {
+  auto* ramp = PlaceComponent<RampInteractable>("RampZone", 4.0f);
+  ASSERT_GT(RunUntil([&] { return Y() > 0.0f; }), 0) << "no jump";
+  EXPECT_FALSE(ramp->IsListening());
+  float peak = 0.0f;
+  RunUntil(
+      [&] {
+        peak = std::max(peak, Y());
+        return Y() == 0.0f;
+      },
+      180);
+  EXPECT_NEAR(peak, ramp->rampOffset, 1e-3f);
+  EXPECT_EQ(Y(), 0.0f);
+}
+
+TEST_F(ZonesAndObstaclesTest, AModeSwitcherChangesTheGameState) {
+  auto* switcher = PlaceComponent<PlayerModeSwitcherInteractable>("ModeSwitcher", 4.0f);
+  ASSERT_EQ(switcher->targetGameState, GameState::Bonus);
+  EXPECT_GT(RunUntil([&] { return state->CurrentState() == GameState::Bonus; }), 0);
+}
+
+TEST_F(ZonesAndObstaclesTest, ADefaultObstacleKnocksTheRunnerBackOnEveryEntry) {
+  auto* obstacle = PlaceComponent<DefaultObstacle>("DefaultObstacle", 4.0f);
+  ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() < 0.0f; }), 0) << "no knock-back";
+  EXPECT_EQ(obstacle->playerEnterParticle->GetTransform().Parent(),
+            &player->Gyro()->GetTransform());
+  ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() > 0.0f; }, 180), 0);
+  obstacle->playerDetector->TriggerEnter.Invoke(*player);
+  Frame();
+  EXPECT_LT(player->CurrentSpeed(), 0.0f) << "the second entry pushes back again";
+}
+
+TEST_F(ZonesAndObstaclesTest, ABumpObstacleThrowsTheRunnerUpOnceWithoutStoppingIt) {
+  engine::GameObject* object = Place("BumpObstacle", 4.0f);
+  auto* bump = object->GetComponent<BumpObstacle>();
+  Player::PlayerDetector* detector = bump->playerDetector.Get();
+  float peak = 0.0f;
+  float slowest = 10.0f;
+  ASSERT_GT(RunUntil([&] { return Y() > 0.0f; }), 0) << "no bump";
+  RunUntil(
+      [&] {
+        peak = std::max(peak, Y());
+        slowest = std::min(slowest, player->CurrentSpeed());
+        return Y() == 0.0f;
+      },
+      30);
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
+  EXPECT_GT(slowest, 9.0f) << "a bump is no knock-back";
+  EXPECT_EQ(detector->TriggerEnter.Count(), 0u);
+  EXPECT_EQ(object->GetComponent<BumpObstacle>(), nullptr) << "the obstacle itself is gone";
+  EXPECT_FALSE(object->IsDestroyRequested()) << "its object stays on the road";
+}
+
+TEST_F(ZonesAndObstaclesTest, AShotWallPieceFliesForwardLeavesTheWallAndGoesTwoSecondsLater) {
+  auto* wall = PlaceComponent<WallObstacle>("WallObstacle", 40.0f);
+  ASSERT_EQ(wall->RemainingPieces(), 6u);
+  WallObstaclePiece* piece = wall->wallObstaclePieceList[0].Get();
+  engine::Handle<WallObstaclePiece> handle = piece;
+  const float startZ = piece->GetTransform().Position().z;
+  piece->bulletDetector->TriggerEnter.Invoke(*MakeBullet());
+  EXPECT_EQ(wall->RemainingPieces(), 5u);
+  EXPECT_FALSE(piece->rigidbody->isKinematic);
+  EXPECT_FALSE(piece->boxCollider->isTrigger);
+  EXPECT_FALSE(piece->IsListening());
+  Frames(30);
+  EXPECT_GT(piece->GetTransform().Position().z, startZ + 1.0f) << "knocked along the road";
+  Frames(91);
+  EXPECT_EQ(handle.Get(), nullptr);
+}
+
+TEST_F(ZonesAndObstaclesTest, AWallKnocksTheRunnerBackOnlyWhilePiecesStand) {
+  struct Case {
+    const char* name;
+    bool shootAll;
+    bool knocksBack;
+  };
+  // One run: the harmless wall first, so the runner meets the second at full speed.
+  for (const Case c : {Case{"shot away", true, false}, Case{"standing", false, true}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* object = Place("WallObstacle", Z() + 4.0f);
+    auto* wall = object->GetComponent<WallObstacle>();
+    if (c.shootAll) {
+      Bullet* bullet = MakeBullet();
+      while (wall->RemainingPieces() > 0) {
+        wall->wallObstaclePieceList.front()->bulletDetector->TriggerEnter.Invoke(*bullet);
+      }
+    }
+    engine::Handle<engine::GameObject> handle = object;
+    const int passed = RunUntil([&] { return !wall->IsListening(); });
+    ASSERT_GT(passed, 0) << "the runner never reached the wall";
+    Frame();
+    EXPECT_EQ(player->CurrentSpeed() < 0.0f, c.knocksBack);
+    RunUntil([&] { return handle.Get() == nullptr; }, 150);
+    EXPECT_EQ(handle.Get(), nullptr);
+  }
+}
+
+TEST_F(ZonesAndObstaclesTest, FinishedSpendsEveryMember) {
+  auto* obstacle = PlaceComponent<DefaultObstacle>("DefaultObstacle", 30.0f);
+  auto* zone = PlaceComponent<SpeedZoneInteractable>("SpeedZone", 20.0f);
+  Frame();
+  state->ChangeGameState(GameState::Finished);
+  EXPECT_FALSE(obstacle->IsListening());
+  EXPECT_FALSE(zone->IsListening());
+  EXPECT_EQ(obstacle->playerDetector->TriggerEnter.Count(), 0u);
+  EXPECT_EQ(obstacle->bulletDetector->TriggerEnter.Count(), 0u);
+  EXPECT_EQ(zone->playerDetector->TriggerEnter.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace TolvekGame::InGame::Interactable
