@@ -1,8 +1,6 @@
 #include "game/track/UpgradeDoor.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -12,6 +10,7 @@
 #include "game/motion/Mathc.h"
 #include "game/motion/Mover.h"
 #include "game/presentation/AudioManager.h"
+#include "game/util/ShortestDecimal.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
@@ -68,14 +67,8 @@ std::string UpgradeDoor::ValueLabel(int value) {
 }
 
 std::string UpgradeDoor::MultiplierLabel(float multiplier) {
-  // The shortest text that reads back as the value; the web toolchain's library has no
-  // floating-point to_chars.
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(multiplier));
-    if (std::strtof(text, nullptr) == multiplier) break;
-  }
-  return multiplier > 0.0f ? "+" + std::string(text) : std::string(text);
+  const std::string text = Utility::ShortestDecimal(multiplier);
+  return multiplier > 0.0f ? "+" + text : text;
 }
 
 void UpgradeDoor::ValidateMaterials(int value) {
