@@ -22,6 +22,8 @@ const char* Usage() {
   return "usage: swerveshot [--headless] [--frames N] [--seed S] [--screen WxH]\n"
          "                  [--scene NAME] [--input FILE] [--record FILE] [--log]\n"
          "                  [--screenshot FILE] [--data-dir DIR]\n"
+         "  --scene starts at that scene instead of the game's logo (\"Sample\": the engine's "
+         "sample).\n"
          "  --screenshot writes a PNG of the last frame (--frames N, 1 when not given); headless,\n"
          "  it renders off-screen.\n";
 }

@@ -1,23 +1,18 @@
 #include "game/track/Collectable.h"
 
-#include <charconv>
-
 #include "engine/scene/World.h"
 #include "game/input/PlayerManager.h"
+#include "game/util/ShortestDecimal.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable {
 
 namespace {
 
+using TolvekGame::Utility::ShortestDecimal;
+
 void PlayIfSet(const engine::AssetRef<TolvekCore::Audio::SfxData>& sfx) {
   if (sfx) sfx->PlaySfx();
-}
-
-std::string ShortestDecimal(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/track/UpgradeDoor.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/scene/Transform.h"
@@ -11,6 +10,7 @@
 #include "game/motion/Mathc.h"
 #include "game/motion/Mover.h"
 #include "game/presentation/AudioManager.h"
+#include "game/util/ShortestDecimal.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
@@ -67,9 +67,7 @@ std::string UpgradeDoor::ValueLabel(int value) {
 }
 
 std::string UpgradeDoor::MultiplierLabel(float multiplier) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), multiplier);
-  std::string text(buffer, result.ptr);
+  const std::string text = Utility::ShortestDecimal(multiplier);
   return multiplier > 0.0f ? "+" + text : text;
 }
 
