@@ -13,8 +13,8 @@ struct Options {
   int64_t frames = -1;  // negative: until the platform quits
   uint64_t seed = 1;
   std::optional<engine::Vector2Int>
-      screen;  // default: a phone's screen headless, a window otherwise
-  std::string scene = "Sample";
+      screen;               // default: a phone's screen headless, a window otherwise
+  std::string scene;        // empty: the game from its logo scene
   std::string inputScript;  // replayed by the headless platform
   std::string recordPath;   // where to write this run's input
   std::string dataDir;      // empty: chosen from the environment

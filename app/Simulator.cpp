@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/GameBoot.h"
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
@@ -18,15 +19,12 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
-#include "engine/publisher/DataFolderKitStorage.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UISystem.h"
-#include "game/analytics/StudioServicesStart.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ManagerBase.h"
 #include "game/core/Singleton.h"
@@ -36,7 +34,6 @@
 #include "game/flow/StartupScenes.h"
 #include "game/input/PlayerManager.h"
 #include "game/wiring/GameScene.h"
-#include "game/wiring/GameTypes.h"
 
 namespace app {
 
@@ -111,11 +108,11 @@ class Simulation {
   Simulation(SimOptions options, std::optional<engine::InputScript> script)
       : _options(std::move(options)),
         _script(std::move(script)),
-        _assets(_options.assetsDir.empty() ? SWERVESHOT_ASSETS_DIR : _options.assetsDir) {}
+        _assets(_options.assetsDir.empty() ? GameAssetsFolder() : _options.assetsDir) {}
 
   // False with a message when the game's files cannot be read.
   bool Start(std::string* error) {
-    TolvekGame::RegisterGameTypes();
+    RegisterGame(_world, _assets);
     if (_options.level || !_options.levelFile.empty()) {
       auto container = _assets.Load<TolvekCore::Managers::ManagerContainer>(
           TolvekGame::kManagerContainerPath, error);
@@ -144,7 +141,6 @@ class Simulation {
             c.levelFile = levelFile;
           }));
     }
-    TolvekGame::RegisterSceneFiles(_world, _assets);
     _world.GetInput().SetScreenSize(kScreen);
     return _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName
                                               : TolvekGame::kGameSceneName);
@@ -356,10 +352,7 @@ int RunSimulator(int argc, char** argv) {
         });
   }
   // The simulator never goes on the network: remote values come from the cached copy alone.
-  engine::publisher::DataFolderKitStorage kitStorage(engine::DataFolder::Path(),
-                                                     engine::Preferences());
-  TolvekCore::Utility::StartPublisherKit(kitStorage, nullptr,
-                                         [](const char* name) { return std::getenv(name); });
+  StartPublisherKitOffline();
   simulation = std::make_unique<Simulation>(*options, std::move(script));
   if (trace) {
     TolvekCore::Diagnostics::SetTraceSink(trace.get());

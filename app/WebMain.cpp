@@ -1,8 +1,10 @@
 // The game in a browser page: the web platform drives the same host loop from the page's
 // animation frames. The page (app/web/index.html) waits for `Module.swerveshotFrames` to count
-// frames.
+// frames. It starts at the game's logo scene; `?scene=NAME` in the address names another (the
+// engine's sample is "Sample").
 #include <emscripten/emscripten.h>
 
+#include "app/GameBoot.h"
 #include "app/SampleScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Random.h"
+#include "game/flow/StartupScenes.h"
 
 // Lets the page (and the browser tests) see how many frames have run.
 EM_JS(void, PublishFrameCount, (int frames), { Module.swerveshotFrames = frames; });
@@ -45,6 +48,7 @@ int main() {
   engine::DataFolder::SetPath("/data");  // mounted on browser storage by web/storage.js
   engine::AtomicFile::SetCommitObserver([](const std::string&) { PersistDataFolder(); });
   static engine::WebPlatform platform("#canvas");
+  static engine::AssetLibrary assets(app::GameAssetsFolder());  // read by the world's scenes
   static engine::World world;
   std::string error;
   std::unique_ptr<engine::RenderBackend> renderer;
@@ -53,8 +57,13 @@ int main() {
   world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
   world.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAudioBackend()));
   engine::Haptics::SetBackend(std::make_unique<engine::WebHapticBackend>());
+  app::StartPublisherKitOnline(world);
+  app::RegisterGame(world, assets);
   app::RegisterSampleScene(world);
-  world.LoadSceneNow("Sample");
+  // Only looked up among the registered scenes.
+  const std::string asked =
+      emscripten_run_script_string("new URLSearchParams(location.search).get('scene') || ''");
+  world.LoadSceneNow(asked.empty() ? TolvekGame::kLogoSceneName : asked);
   platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };
   platform.onQuit = [] { world.NotifyApplicationQuit(); };
   static engine::HostLoop loop(world, platform);

@@ -1,11 +1,13 @@
 // The game executable: a desktop window by default; --headless runs without one (and renders
-// off-screen only when a screenshot is asked for).
+// off-screen only when a screenshot is asked for). It starts at the game's logo scene; --scene
+// names another (the engine's sample is "Sample").
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/GameBoot.h"
 #include "app/Options.h"
 #include "app/SampleScene.h"
 #include "app/Simulator.h"
@@ -16,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Random.h"
+#include "game/flow/StartupScenes.h"
 #ifdef SWERVESHOT_DESKTOP_GL
 #include "engine/platform/EglOffscreenPlatform.h"
 #include "engine/platform/GlfwPlatform.h"
@@ -99,18 +102,26 @@ int main(int argc, char** argv) {
     scripted->SetScript(std::move(*script));
   }
 
+  engine::AssetLibrary assets(app::GameAssetsFolder());  // read by the world's scenes
   engine::World world;
   std::unique_ptr<engine::RenderBackend> renderer = OpenRenderer(*platform, &error);
   if (platform->HasGraphics() && !renderer) return Fail("cannot build the renderer: " + error);
   engine::RenderSystem& render =
       world.AddSystem(std::make_unique<engine::RenderSystem>(world, std::move(renderer)));
-  // Headless runs stay silent (sources fall back to the null device); a window plays sound when
-  // the machine has a device.
-  if (!options->headless) {
+  // Headless runs stay silent (sources fall back to the null device) and off the network, so
+  // that the same options give the same run; a window plays sound when the machine has a device
+  // and reports to the studio when the data folder or the environment has its settings.
+  if (options->headless) {
+    app::StartPublisherKitOffline();
+  } else {
     world.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAudioBackend()));
+    app::StartPublisherKitOnline(world);
   }
+  app::RegisterGame(world, assets);
   app::RegisterSampleScene(world);
-  if (!world.LoadSceneNow(options->scene)) return 2;
+  if (!world.LoadSceneNow(options->scene.empty() ? TolvekGame::kLogoSceneName : options->scene)) {
+    return 2;
+  }
 
   engine::HostLoop loop(world, *platform);
   engine::InputScript recording;

@@ -2,7 +2,9 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/track/BulletPowerCollectable.h"
+#include "game/track/Collectable.h"
 #include "game/track/Obstacles.h"
+#include "game/track/StarUpgradeDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
 
@@ -35,6 +37,12 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<DoorObstacleAdapter>("DoorObstacleAdapter");
     engine::RegisterComponent<DoorObstaclePiece>("DoorObstaclePiece");
     engine::RegisterDataAsset<UpgradeDoorDescriptions>("UpgradeDoorDescriptions");
+    engine::RegisterComponent<StarUpgradeDoor>("StarUpgradeDoor");
+    engine::RegisterComponent<DoorStarGroup>("DoorStarGroup");
+    engine::RegisterComponent<DoorStar>("DoorStar");
+    engine::RegisterDataAsset<DoorStarGroupCatalogue>("DoorStarGroupCatalogue");
+    engine::RegisterDataAsset<StarValueCatalogue>("StarValueCatalogue");
+    engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
     return true;
   }();
   (void)registered;

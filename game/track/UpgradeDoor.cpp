@@ -67,9 +67,7 @@ std::string UpgradeDoor::ValueLabel(int value) {
 }
 
 std::string UpgradeDoor::MultiplierLabel(float multiplier) {
-  // The shortest text that reads back as the multiplier (the web's library has no float
-  // to_chars).
-  std::string text = engine::ShortestDecimal(multiplier);
+  const std::string text = engine::ShortestDecimal(multiplier);
   return multiplier > 0.0f ? "+" + text : text;
 }
 

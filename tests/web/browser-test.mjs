@@ -35,7 +35,9 @@ const server = await serve(path.dirname(path.resolve(buildFolder)), 0, {
   },
 });
 const origin = `http://127.0.0.1:${server.address().port}`;
-const url = `${origin}/${path.basename(path.resolve(buildFolder))}/`;
+const gameUrl = `${origin}/${path.basename(path.resolve(buildFolder))}/`;
+// Touch, sound and saves are checked on the engine's sample; the game is the page's default.
+const url = `${gameUrl}?scene=Sample`;
 
 const browser = await chromium.launch({
   executablePath: findChromium(),
@@ -131,9 +133,25 @@ try {
     fail(`HTTP client outcomes ${JSON.stringify(fetched)}, expected ${JSON.stringify(expected)}`);
   }
 
+  // The page's default is the game: past the logo and loading screens, level 1 waits for its
+  // first touch with the road across the lower screen.
+  const gamePage = await context.newPage();
+  const gameErrors = [];
+  gamePage.on('pageerror', (error) => gameErrors.push(error.message));
+  await gamePage.goto(gameUrl);
+  let gameRoad = null;
+  for (const until = Date.now() + 60000; !gameRoad && Date.now() < until;) {
+    await gamePage.waitForTimeout(1000);
+    const colour = decodePng(await gamePage.locator('#canvas').screenshot()).at(0.3, 0.75);
+    if (colour.b > 0.5 && colour.b > colour.r + 0.2) gameRoad = colour;
+  }
+  if (gameErrors.length > 0) fail(`game page: ${gameErrors.join('\n')}`);
+  if (!gameRoad) fail('the game page did not reach level 1');
+
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
               `${heldReports} reports with the finger down; the tap changed ${changed} label ` +
-              `samples and vibrated ${JSON.stringify(vibration)}; the reload kept the count`);
+              `samples and vibrated ${JSON.stringify(vibration)}; the reload kept the count; the game ` +
+              `reached level 1`);
 } catch (error) {
   console.error(error);
   exitCode = 1;

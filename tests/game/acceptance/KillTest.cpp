@@ -27,9 +27,22 @@ namespace {
 
 using TolvekCore::Managers::CoreSaveData;
 
+// It plays a level of nothing but its level object, over and over: a level is won and saved
+// about as fast as the game boots, so the kills land during saves whatever the shipped levels
+// hold.
 pid_t StartSimulator(const std::string& dataFolder) {
-  std::vector<std::string> args{SWERVESHOT_PROGRAM, "sim",  "--data-dir", dataFolder, "--tap",
-                                "--win-after",      "0.05", "--levels",   "100000"};
+  std::vector<std::string> args{
+      SWERVESHOT_PROGRAM,
+      "sim",
+      "--data-dir",
+      dataFolder,
+      "--level-file",
+      std::string(SWERVESHOT_TESTS_DIR) + "/game/acceptance/levels/Plain.json",
+      "--tap",
+      "--win-after",
+      "0.05",
+      "--levels",
+      "100000"};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

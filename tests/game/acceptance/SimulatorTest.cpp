@@ -382,3 +382,20 @@ TEST_F(Simulator, ARunStoppedAtABonusWallWinsOnceASecondLater) {
   EXPECT_GT(core["HighDistance"].get<double>(), 8.0);
   EXPECT_LT(core["HighDistance"].get<double>(), 10.0);
 }
+
+// The shipped levels, played in order with one tap each and no steering, each reach the bonus
+// area and win: the road carries the runner past the level's end.
+TEST_F(Simulator, EveryShippedLevelWinsWithATap) {
+  const SimRun run = Sim("--tap --levels 5 --max-seconds 120");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1", "levelList 2",
+                                                    "randomLevelList 0", "randomLevelList 1"}));
+  int wins = 0, fails = 0;
+  for (const json& line : run.Of("event")) {
+    wins += line["name"] == "OnLevelWinStarted";
+    fails += line["name"] == "OnLevelFailStarted";
+  }
+  EXPECT_EQ(wins, 5);
+  EXPECT_EQ(fails, 0);
+  EXPECT_GT(run.summary["core"]["HighDistance"].get<double>(), 0.0);
+}

@@ -207,11 +207,7 @@ TEST(GameSceneFile, InGameEnteredTwiceChangesTheCameraOnce) {
   engine::AssetLibrary assets(SWERVESHOT_ASSETS_DIR);
   TolvekGame::RegisterGameTypes();
   TolvekGame::RegisterSceneFiles(world, assets);
-  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));
-  std::string error;
-  auto player = assets.LoadTemplate("templates/player/Player.json", &error);
-  ASSERT_NE(player, nullptr) << error;
-  ASSERT_NE(engine::Instantiate(*player, world), nullptr);
+  ASSERT_TRUE(world.LoadSceneNow(TolvekGame::kGameSceneName));  // level 1 brings the player
   auto frame = [&world] {
     world.GetInput().BeginFrame({});
     world.RunFrame(1.0f / 60.0f);
