@@ -190,8 +190,7 @@ bool Write(const std::string& path, std::string_view contents, std::string* erro
   return !temporary.empty() && Commit(path, temporary, error);
 }
 
-WriteResult WriteIfChanged(const std::string& path, std::string_view contents,
-                           std::string* error) {
+WriteResult WriteIfChanged(const std::string& path, std::string_view contents, std::string* error) {
   std::string current;
   if (Read(path, current, contents.size()) == ReadResult::Ok && current == contents) {
     return WriteResult::Unchanged;

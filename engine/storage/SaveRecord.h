@@ -11,8 +11,9 @@
 //   };
 //
 // Reading accepts the file with or without the mark; missing keys keep the record's values and
-// unknown keys are ignored. A file is outside input: text past `kStoredFileLimits` is no record. Integers are written as integers, floats as the shortest decimal
-// that reads back as the same float (0.1f as 0.1, 2.0f as 2.0).
+// unknown keys are ignored. A file is outside input: text past `kStoredFileLimits` is no record.
+// Integers are written as integers, floats as the shortest decimal that reads back as the same
+// float (0.1f as 0.1, 2.0f as 2.0).
 #include <string>
 #include <string_view>
 #include <vector>

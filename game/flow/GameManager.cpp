@@ -99,9 +99,8 @@ void GameManager::CalculateLevelIndexForSave() {
     levelManager->CurrentLevelIndex = -1;
     levelManager->IsRandom = true;
   }
-  _coreSaveData->LevelIndex =
-      _coreSaveData->IsRandom ? levelManager->RandomizeLevelIndex()
-                              : engine::Mathf::SaturatingAdd(played, 1);
+  _coreSaveData->LevelIndex = _coreSaveData->IsRandom ? levelManager->RandomizeLevelIndex()
+                                                      : engine::Mathf::SaturatingAdd(played, 1);
 }
 
 void GameManager::ExecuteWinCaseSaveActions() {

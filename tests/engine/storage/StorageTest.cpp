@@ -184,7 +184,8 @@ TEST_F(StorageTest, ABadValueCostsOnlyItsFieldWithOneWarningNamingIt) {
 // Parsed JSON is copied recursively: text nested past the limit must be refused before that.
 TEST_F(StorageTest, RecordsAndPreferencesPastTheDepthOrSizeLimitAreSetAside) {
   auto nested = [](int depth) {
-    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    return std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']');
   };
   const size_t maxBytes = engine::kStoredFileLimits.maxBytes;
   auto padded = [](std::string head, size_t size, std::string tail) {
