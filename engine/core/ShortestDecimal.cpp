@@ -9,9 +9,12 @@ namespace engine {
 
 namespace {
 
+// Room for any %g of a double (the compiler cannot see that the digits stay below 18).
+constexpr size_t kTextSize = 320;
+
 // The fewest significant digits (up to `most`) whose %g text reads back as `value`.
 template <typename T, typename Parse>
-int ShortestDigits(T value, int most, Parse parse, char (&text)[64]) {
+int ShortestDigits(T value, int most, Parse parse, char (&text)[kTextSize]) {
   int digits = 1;
   for (; digits < most; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
@@ -24,14 +27,14 @@ int ShortestDigits(T value, int most, Parse parse, char (&text)[64]) {
 }  // namespace
 
 std::string ShortestDecimal(float value) {
-  char text[64];
+  char text[kTextSize];
   ShortestDigits(
       value, 9, [](const char* t) { return std::strtof(t, nullptr); }, text);
   return text;
 }
 
 std::string ShortestDecimal(double value, bool plain) {
-  char text[64];
+  char text[kTextSize];
   const int digits = ShortestDigits(
       value, 17, [](const char* t) { return std::strtod(t, nullptr); }, text);
   if (plain && std::isfinite(value)) {
