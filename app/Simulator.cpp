@@ -15,14 +15,15 @@
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SaveRecord.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
@@ -75,16 +76,6 @@ class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
   }
 };
 
-std::string ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 enum class Outcome { None, Win, Fail };
 
 }  // namespace
@@ -127,8 +118,14 @@ class Simulation {
                                              : ": no such file");
           return false;
         }
+        std::string text;
+        if (engine::AtomicFile::Read(_options.levelFile, text) !=
+            engine::AtomicFile::ReadResult::Ok) {
+          *error = _options.levelFile + ": cannot be read";
+          return false;
+        }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, text);
         } catch (const std::exception& e) {
           *error = e.what();
           return false;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/game/support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using nlohmann::json;
 
@@ -39,12 +40,7 @@ struct SimRun {
   }
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadText;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -68,9 +64,9 @@ class Simulator : public ::testing::Test {
     char buffer[4096];
     for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     run.exitCode = pclose(pipe);
-    run.errors = ReadFile(errorsPath);
+    run.errors = ReadText(errorsPath);
     if (run.exitCode == 0) run.summary = json::parse(out);
-    std::istringstream lines(ReadFile(tracePath));
+    std::istringstream lines(ReadText(tracePath));
     for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line));
     return run;
   }
@@ -82,7 +78,7 @@ class Simulator : public ::testing::Test {
   }
 
   json CoreFile() {
-    std::string text = ReadFile(folder.File("data/CoreSaveFile.tolvek"));
+    std::string text = ReadText(folder.File("data/CoreSaveFile.tolvek"));
     EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
     return json::parse(text.substr(3));
   }
@@ -170,7 +166,7 @@ TEST_F(Simulator, ACorruptCoreFileDoesNotStopTheBoot) {
   bool movedAside = false;
   for (const auto& entry : std::filesystem::directory_iterator(folder.File("data"))) {
     if (entry.path().filename().string().rfind("CoreSaveFile.tolvek.corrupt-", 0) == 0) {
-      movedAside = ReadFile(entry.path().string()) == "{\"LevelIndex\":";
+      movedAside = ReadText(entry.path().string()) == "{\"LevelIndex\":";
     }
   }
   EXPECT_TRUE(movedAside);
