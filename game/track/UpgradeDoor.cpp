@@ -143,11 +143,9 @@ void UpgradeDoor::BulletTriggerEnter(Bullet& bullet) {
 
   if (isLimited) {
     // For a negative door the limit is a floor.
-    if (doorIncreaseType == DoorIncreaseType::Positive && value >= maxDoorValue) {
-      value = maxDoorValue;
-    } else if (doorIncreaseType == DoorIncreaseType::Negative && value <= maxDoorValue) {
-      value = maxDoorValue;
-    }
+    const bool pastLimit = doorIncreaseType == DoorIncreaseType::Negative ? value <= maxDoorValue
+                                                                          : value >= maxDoorValue;
+    if (pastLimit) value = maxDoorValue;
   }
 
   if ((value < 0) != (_currentDoorValue < 0)) ValidateMaterials(value);
