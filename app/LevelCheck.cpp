@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/GameBoot.h"
 #include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -63,10 +64,15 @@ std::string Number(float value) {
 
 std::string PathOf(const GameObject& object, const GameObject& root) {
   if (&object == &root) return root.Name();
-  std::string path = object.Name();
+  std::vector<const std::string*> names{&object.Name()};
   for (engine::Transform* t = object.GetTransform().Parent(); t && t != &root.GetTransform();
        t = t->Parent()) {
-    path = t->GetGameObject().Name() + "/" + path;
+    names.push_back(&t->GetGameObject().Name());
+  }
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (!path.empty()) path += '/';
+    path += **it;
   }
   return path;
 }
@@ -586,16 +592,6 @@ class Checker {
   std::vector<Segment> _road;
 };
 
-std::string ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 }  // namespace
 
 LevelCheckRules GameLevelCheckRules(engine::AssetLibrary& assets, std::string* error) {
@@ -645,7 +641,7 @@ std::vector<LevelProblem> CheckLevelFile(const std::string& path, engine::AssetL
   }
   std::shared_ptr<const engine::Template> level;
   try {
-    level = assets.ParseTemplate(path, ReadWhole(path));
+    level = assets.ParseTemplate(path, ReadWholeFile(path));
   } catch (const std::exception& e) {
     return {{"", "", e.what()}};
   }
