@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,25 +49,27 @@ struct Played {
 };
 
 // Plays each level once from a fresh data folder, a few processes at a time.
-std::vector<Played> PlayEach(const game_testing::TempFolder& folder,
-                             const std::vector<ShippedLevel>& levels, const std::string& how) {
+std::vector<std::unique_ptr<Played>> PlayEach(const game_testing::TempFolder& folder,
+                                              const std::vector<ShippedLevel>& levels,
+                                              const std::string& how) {
   constexpr size_t kAtOnce = 3;
-  std::vector<Played> played(levels.size());
+  std::vector<std::unique_ptr<Played>> played;
   for (size_t first = 0; first < levels.size(); first += kAtOnce) {
-    std::vector<std::future<void>> running;
+    std::vector<std::future<std::unique_ptr<Played>>> running;
     for (size_t i = first; i < std::min(levels.size(), first + kAtOnce); ++i) {
       running.push_back(std::async(std::launch::async, [&, i] {
         const std::string prefix = folder.File("run" + std::to_string(i) + "-");
-        played[i].level = levels[i];
-        played[i].run = acceptance::RunSim(SWERVESHOT_PROGRAM, prefix,
-                                           how + " --until end --max-seconds 300 --report " +
-                                               prefix + "report.json" + " --level-file " +
-                                               SWERVESHOT_ASSETS_DIR + "/" + levels[i].path);
+        std::string arguments = how;
+        arguments += " --until end --max-seconds 300 --report " + prefix + "report.json";
+        arguments += " --level-file " + std::string(SWERVESHOT_ASSETS_DIR) + "/" + levels[i].path;
+        auto p = std::make_unique<Played>(
+            Played{levels[i], acceptance::RunSim(SWERVESHOT_PROGRAM, prefix, arguments), {}});
         const std::string report = ReadFile(prefix + "report.json");
-        if (!report.empty()) played[i].report = json::parse(report)["levels"].at(0);
+        if (!report.empty()) p->report = json::parse(report)["levels"].at(0);
+        return p;
       }));
     }
-    for (auto& r : running) r.get();
+    for (auto& r : running) played.push_back(r.get());
   }
   return played;
 }
@@ -77,7 +80,8 @@ TEST(Autoplay, WinsEveryShippedLevelTakingTheBetterDoorOfNineInTenPairs) {
   ASSERT_GE(levels.size(), 5u);
   int pairs = 0, better = 0;
   std::string table;
-  for (const Played& p : PlayEach(folder, levels, "--autoplay")) {
+  for (const auto& played : PlayEach(folder, levels, "--autoplay")) {
+    const Played& p = *played;
     ASSERT_EQ(p.run.exitCode, 0) << p.level.path << "\n" << p.run.errors;
     EXPECT_EQ(p.run.summary["outcome"], "win") << p.level.path;
     ASSERT_EQ(p.report["outcome"], "win") << p.level.path;
@@ -101,7 +105,8 @@ TEST(Autoplay, ARunThatNeverSteersLosesMostDoorChoicesFromTheThirdLevelOn) {
   std::erase_if(levels, [](const ShippedLevel& l) { return l.list == "levelList" && l.index < 2; });
   int pairs = 0, lost = 0;
   std::string table;
-  for (const Played& p : PlayEach(folder, levels, "--tap")) {
+  for (const auto& played : PlayEach(folder, levels, "--tap")) {
+    const Played& p = *played;
     ASSERT_EQ(p.run.exitCode, 0) << p.level.path << "\n" << p.run.errors;
     const int levelPairs = p.report["pairs"].get<int>();
     pairs += levelPairs;

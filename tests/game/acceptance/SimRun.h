@@ -20,6 +20,7 @@ inline std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library's moves do not throw either.
 struct SimRun {
   int exitCode = -1;
   json summary;

@@ -33,7 +33,7 @@ class Simulator : public ::testing::Test {
   }
 
   std::string WriteScript(const std::string& text) {
-    const std::string path = folder.File("input.jsonl");
+    std::string path = folder.File("input.jsonl");
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
