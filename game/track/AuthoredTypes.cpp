@@ -4,6 +4,7 @@
 #include "game/track/BulletPowerCollectable.h"
 #include "game/track/Collectable.h"
 #include "game/track/Obstacles.h"
+#include "game/track/StaminaDoor.h"
 #include "game/track/StarUpgradeDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
@@ -42,6 +43,9 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<DoorStar>("DoorStar");
     engine::RegisterDataAsset<DoorStarGroupCatalogue>("DoorStarGroupCatalogue");
     engine::RegisterDataAsset<StarValueCatalogue>("StarValueCatalogue");
+    engine::RegisterComponent<StaminaDoor>("StaminaDoor");
+    engine::RegisterDataAsset<StaminaDoorDifficultyDecreaseCatalog>(
+        "StaminaDoorDifficultyDecreaseCatalog");
     engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
     return true;
   }();
