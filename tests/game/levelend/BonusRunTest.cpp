@@ -212,12 +212,47 @@ TEST_F(BonusRun, AFinishPaysTheIncomeRaisedRewardOnceAndTheNextLevelShowsTheNext
   EXPECT_EQ(Core().LevelEndCompleteCount, 1);
   EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 1000.0f * (1.0f + share));
 
+  engine::Handle<LevelEndFinish> played = &finish;
   Game().NextLevelButtonClicked();
   scene->RunFrames(61);
+  ASSERT_TRUE(played.Get() == nullptr) << "the next level is loaded";
   LevelEndFinish& next = *Type().bonusEnd;
-  ASSERT_NE(&next, &finish);
   ASSERT_NE(next.ActivePodium(), nullptr);
   EXPECT_EQ(next.ActivePodium()->GetGameObject().Name(), "Podium2") << "podium index 1";
+}
+
+// The podium pays 1000 for each completed run, counted up to the last value set: with one set
+// every finish pays nothing.
+TEST_F(BonusRun, TheRewardGrowsWithTheCompletedRunsUpToTheLastValueSet) {
+  struct Case {
+    size_t sets;
+    int before;
+    int after;
+    float reward;
+  };
+  for (const Case c : {Case{2, 0, 1, 1000.0f}, Case{2, 1, 1, 1000.0f}, Case{1, 0, 0, 0.0f},
+                       Case{3, 1, 2, 2000.0f}, Case{3, 2, 2, 2000.0f}}) {
+    SCOPED_TRACE(std::to_string(c.sets) + " sets, " + std::to_string(c.before) + " runs");
+    Game().RestartLevelClicked();
+    scene->RunFrames(61);
+    Core().LevelEndCompleteCount = c.before;
+    dynamic_cast<LevelEndTypeDefault&>(Type()).bonusWallValuesList.resize(c.sets);
+    const float money = Score().GameScore()->Value();
+    Type().bonusEnd->BonusEndEnter(Player());
+    EXPECT_EQ(Core().LevelEndCompleteCount, c.after);
+    EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + c.reward);
+  }
+}
+
+// A count set below zero in code still picks a podium and a value set.
+TEST_F(BonusRun, ANegativeCompletedRunCountStillPicksAPodiumAndAValueSet) {
+  Core().LevelEndCompleteCount = -1;
+  Game().RestartLevelClicked();
+  scene->RunFrames(61);
+  LevelEndFinish& finish = *Type().bonusEnd;
+  ASSERT_NE(finish.ActivePodium(), nullptr);
+  EXPECT_EQ(finish.ActivePodium()->GetGameObject().Name(), "Podium3");
+  EXPECT_EQ(Type().BonusWallList.front()->WallNumber, 3) << "the first value set";
 }
 
 }  // namespace
