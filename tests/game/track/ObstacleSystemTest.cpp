@@ -68,8 +68,9 @@ TEST_F(ObstacleSystemTest, EachHitThrowsOnePlankAndTheLastHidesTheCrate) {
   auto* thrower = crate->GetGameObject().GetComponent<ObstacleObjectThrower>();
   ASSERT_EQ(thrower->itemList.size(), 3u);
   std::vector<engine::Handle<engine::RigidBody>> planks = thrower->itemList;
-  std::vector<engine::Vector3> startedAt;
-  for (const auto& plank : planks) startedAt.push_back(plank->GetTransform().Position());
+  const std::vector<engine::Vector3> startedAt = {planks[0]->GetTransform().Position(),
+                                                  planks[1]->GetTransform().Position(),
+                                                  planks[2]->GetTransform().Position()};
   engine::GameObject* body = thrower->closeAllThrowObjList[0].Get();
 
   for (size_t hit = 0; hit < planks.size(); ++hit) {
