@@ -5,6 +5,10 @@
 #include "game/track/Collectable.h"
 #include "game/track/Obstacles.h"
 #include "game/track/StarUpgradeDoor.h"
+#include "game/track/TapePileMesh.h"
+#include "game/track/TapePlayer.h"
+#include "game/track/TapeStackBase.h"
+#include "game/track/TapeStackCollectorDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
 
@@ -43,6 +47,10 @@ void RegisterTrackTypes() {
     engine::RegisterDataAsset<DoorStarGroupCatalogue>("DoorStarGroupCatalogue");
     engine::RegisterDataAsset<StarValueCatalogue>("StarValueCatalogue");
     engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
+    engine::RegisterComponent<TapeStackBase>("TapeStackBase");
+    engine::RegisterComponent<TapeStackCollectorDoor>("TapeStackCollectorDoor");
+    engine::RegisterComponent<TapePlayer>("TapePlayer");
+    RegisterTapePileMesh();
     return true;
   }();
   (void)registered;
