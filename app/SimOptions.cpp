@@ -38,7 +38,8 @@ const char* SimUsage() {
          "                      [--level N | --level-file PATH]\n"
          "                      [--frames N | --until win|fail|end] [--max-seconds S]\n"
          "                      [--levels K] [--input FILE] [--tap] [--win-after S]\n"
-         "                      [--trace FILE|-] [--intro] [--help] [--version]\n";
+         "                      [--autoplay] [--report FILE] [--trace FILE|-] [--intro]\n"
+         "                      [--help] [--version]\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* error) {
@@ -54,6 +55,8 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
     if (arg == "--trace") return line.Text(o.tracePath);
     if (arg == "--tap") return CommandLine::Flag(o.tap);
     if (arg == "--intro") return CommandLine::Flag(o.intro);
+    if (arg == "--autoplay") return CommandLine::Flag(o.autoplay);
+    if (arg == "--report") return line.Text(o.reportPath);
     if (arg == "--seed") return CommandLine::Checked(line.Value(v) && ParseInteger(v, o.seed));
     if (arg == "--level") {
       int level = 0;

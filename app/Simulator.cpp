@@ -1,5 +1,6 @@
 #include "app/Simulator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
+#include "app/LevelReport.h"
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
@@ -31,6 +34,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/input/PlayerManager.h"
 #include "game/wiring/GameScene.h"
@@ -75,16 +79,6 @@ class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
   }
 };
 
-std::string ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 enum class Outcome { None, Win, Fail };
 
 }  // namespace
@@ -128,7 +122,7 @@ class Simulation {
           return false;
         }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, ReadWholeFile(_options.levelFile));
         } catch (const std::exception& e) {
           *error = e.what();
           return false;
@@ -157,6 +151,12 @@ class Simulation {
   // A level failed to build (its error was logged): the run stopped there.
   bool LevelFailedToLoad() const { return _levelFailedToLoad; }
   int64_t Frame() const { return _frame; }
+  LevelReport& Report() { return _report; }
+  // The money the level in play has earned so far, as the screen shows it.
+  static double LevelMoney() {
+    auto* score = Singleton::Get<TolvekCore::Managers::ScoreManager>();
+    return score && score->LevelScore() ? score->LevelScore()->Value() : 0.0;
+  }
   double Time() const { return _world.GetClock().Time(); }
 
   ordered_json Summary() const {
@@ -197,6 +197,7 @@ class Simulation {
       for (const engine::InputEvent& e : _script->EventsAt(_frame)) _events.push_back(e);
     }
     AddRequestedInput();
+    if (_options.autoplay) _autoplay.AddInput(_world, _frame, _events);
     _world.GetInput().BeginFrame(_events);
     _world.RunFrame(kFrameSeconds);
     ++_frame;
@@ -211,7 +212,8 @@ class Simulation {
     auto* level = _level.Get();
     GameStateHandler* state = GameStateHandler::Instance();
     // The tap waits until the screen takes it: a level loads under the fader's cover.
-    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init &&
+    if (_options.tap && !_options.autoplay && level && !_tapped && state &&
+        state->CurrentState() == GameState::Init &&
         !engine::ui::UISystem::GetOrAdd(_world).IsPointOverUI(kTapPoint)) {
       _events.push_back({_frame, engine::InputEventType::Down, kTapPoint.x, kTapPoint.y});
       _tapUpPending = true;
@@ -247,10 +249,21 @@ class Simulation {
       _tapped = false;
       _winPressed = false;
       _firstTouchTime.reset();
+      if (current) {
+        const bool random = levels->IsRandom && !levels->RandomLevelList().empty();
+        const int count = static_cast<int>(random ? levels->RandomLevelList().size()
+                                                  : levels->LevelList().size());
+        _report.LevelLoaded(*current, random ? "randomLevelList" : "levelList",
+                            std::clamp(levels->CurrentLevelIndex, 0, std::max(count - 1, 0)),
+                            Time());
+      }
     }
     if (current && !_firstTouchTime) {
       auto* level = current->GetComponent<TolvekGame::InGame::Level>();
-      if (level && level->IsFirstTouched) _firstTouchTime = Time();
+      if (level && level->IsFirstTouched) {
+        _firstTouchTime = Time();
+        _report.FirstTouch(Time());
+      }
     }
     if (_ended != Outcome::None) LevelEnded(*game);
   }
@@ -260,6 +273,7 @@ class Simulation {
     _ended = Outcome::None;
     _lastOutcome = outcome;
     ++_levelsEnded;
+    _report.LevelEnded(OutcomeName(outcome), Time(), LevelMoney());
     if (_options.until) {
       const bool reached = *_options.until == SimOptions::Until::End ||
                            (*_options.until == SimOptions::Until::Win) == (outcome == Outcome::Win);
@@ -278,6 +292,9 @@ class Simulation {
   SimOptions _options;
   std::optional<engine::InputScript> _script;
   engine::AssetLibrary _assets;
+  // Before the world, which holds the report's door listeners: the world goes first.
+  LevelReport _report;
+  Autoplay _autoplay;
   engine::World _world;
   std::vector<engine::InputEvent> _events;
   int64_t _frame = 0;
@@ -335,6 +352,13 @@ int RunSimulator(int argc, char** argv) {
     if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
   }
 
+  // Opened first, so that a report that cannot be written stops the run before it starts.
+  std::FILE* reportFile = nullptr;
+  if (!options->reportPath.empty()) {
+    reportFile = std::fopen(options->reportPath.c_str(), "wb");
+    if (!reportFile) return Fail("cannot write " + options->reportPath, 2);
+  }
+
   std::unique_ptr<Simulation> simulation;
   std::unique_ptr<SimTrace> trace;
   if (traceFile) {
@@ -363,14 +387,28 @@ int RunSimulator(int argc, char** argv) {
   }
   const bool started = simulation->Start(&error);
   if (started) simulation->Run();
+  LevelReport& report = simulation->Report();
+  report.RunStopped(simulation->Time(), Simulation::LevelMoney());
   const std::string summary = simulation->Summary().dump() + "\n";
   TolvekCore::Diagnostics::SetTraceSink(nullptr);
   engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
   engine::Log::SetSink({});
   if (traceFile && traceFile != stdout) std::fclose(traceFile);
+  bool reportWritten = true;
+  if (reportFile) {
+    const std::string text = report.ToJson().dump(2) + "\n";
+    reportWritten = std::fwrite(text.data(), 1, text.size(), reportFile) == text.size();
+    reportWritten = std::fclose(reportFile) == 0 && reportWritten;
+  }
   if (!started) return Fail("cannot start the game: " + error, 1);
   // The level's own error has been written: a bad level file ends the run at once.
   if (simulation->LevelFailedToLoad()) return 1;
+  if (options->autoplay || !options->reportPath.empty()) {
+    for (const LevelResult& level : report.Levels()) {
+      std::printf("%s\n", LevelReport::Line(level).c_str());
+    }
+  }
+  if (!reportWritten) return Fail("cannot write " + options->reportPath, 2);
   std::fwrite(summary.data(), 1, summary.size(), stdout);
   return 0;
 }

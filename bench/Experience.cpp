@@ -3,6 +3,8 @@
 // rounds, beside its floor: the same bar with nothing gained.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "WorldFrames.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
@@ -16,29 +18,32 @@ namespace {
 
 using TolvekGame::InGame::ExperienceSystem::ExpBar;
 
-void RunBarFrames(benchmark::State& state, float gainPerFrame) {
-  TolvekGame::RegisterGameTypes();
+struct BarScene {
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
   engine::World world;
-  engine::GameObject* canvas = world.CreateObject("Canvas");
+  ExpBar* bar = nullptr;
+};
+
+bench::Frame MakeBarFrame(float gainPerFrame) {
+  TolvekGame::RegisterGameTypes();
+  auto scene = std::make_shared<BarScene>();
+  engine::GameObject* canvas = scene->world.CreateObject("Canvas");
   canvas->AddComponent<engine::ui::Canvas>();
-  engine::Instantiate(*library.LoadTemplate("ui/ExpBar.json"), world, &canvas->GetTransform());
-  ExpBar* bar = ExpBar::Instance();
-  auto gain = [&] {
-    if (gainPerFrame > 0) bar->IncreaseExp(gainPerFrame);
-  };
-  bench::MeasureWorldFrames(state, world, 1, "ns_per_frame", gain);
+  engine::Instantiate(*scene->library.LoadTemplate("ui/ExpBar.json"), scene->world,
+                      &canvas->GetTransform());
+  scene->bar = ExpBar::Instance();
+  return bench::WorldFrame(scene, scene->world, [gainPerFrame](BarScene& s) {
+    if (gainPerFrame > 0) s.bar->IncreaseExp(gainPerFrame);
+  });
 }
 
-// 2 a frame crosses a step every half second or so and a round every 5 s.
+// 2 a frame crosses a step every half second or so and a round every 5 s; the floor is the same
+// bar gaining nothing.
 void BM_ExpBarGainingFrame(benchmark::State& state) {
-  RunBarFrames(state, 2.0f);
-}
-void BM_ExpBarGainingFrameFloor(benchmark::State& state) {
-  RunBarFrames(state, 0.0f);
+  bench::MeasureBesideFloor(
+      state, {"frame", 1}, [] { return MakeBarFrame(2.0f); }, [] { return MakeBarFrame(0.0f); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_ExpBarGainingFrame);
-BENCHMARK(BM_ExpBarGainingFrameFloor);

@@ -4,6 +4,8 @@
 // frame without the hits.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "WorldFrames.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/render/VirtualCamera.h"
@@ -22,12 +24,26 @@ namespace {
 
 using Game::Systems::HitNumberSystem::HitNumberStatic;
 
-void RunHitFrames(benchmark::State& state, bool withHits) {
+struct HitScene {
+  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
+  engine::World world;
+  int hit = 0;
+};
+
+void Hit(HitScene& scene) {
+  for (int i = 0; i < 4; ++i) {
+    HitNumberStatic::SpawnHitText({static_cast<float>(scene.hit++ % 8), 1.0f, 10.0f});
+    TolvekCore::Audio::PlayFx::BasicHit();
+  }
+}
+
+bench::Frame MakeHitFrame(bool withHits) {
   TolvekGame::RegisterGameTypes();
   TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::AudioManager>();
   TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::HapticManager>();
-  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
-  engine::World world;
+  auto scene = std::make_shared<HitScene>();
+  engine::AssetLibrary& library = scene->library;
+  engine::World& world = scene->world;
   auto* audio =
       world.CreateObject("AudioManager")->AddComponent<TolvekCore::Managers::AudioManager>();
   audio->basicHitSfx = library.Load<TolvekCore::Audio::SfxData>("sfx/BasicHit.json");
@@ -50,29 +66,20 @@ void RunHitFrames(benchmark::State& state, bool withHits) {
       camera->AddComponent<engine::VirtualCamera>();
   camera->SetActive(true);
   // Warm the pools past the number of words alive at once (four a frame for their lifetime).
-  int hit = 0;
-  auto hits = [&] {
-    if (!withHits) return;
-    for (int i = 0; i < 4; ++i) {
-      HitNumberStatic::SpawnHitText({static_cast<float>(hit++ % 8), 1.0f, 10.0f});
-      TolvekCore::Audio::PlayFx::BasicHit();
-    }
-  };
   for (int frame = 0; frame < 120; ++frame) {
-    hits();
-    world.RunFrame(1.0f / 60.0f);
+    if (withHits) Hit(*scene);
+    world.RunFrame(bench::kFrameSeconds);
   }
-  bench::MeasureWorldFrames(state, world, 1, "ns_per_frame", hits);
+  return bench::WorldFrame(scene, world, [withHits](HitScene& s) {
+    if (withHits) Hit(s);
+  });
 }
 
 void BM_HitFeedbackFrame(benchmark::State& state) {
-  RunHitFrames(state, true);
-}
-void BM_HitFeedbackFrameFloor(benchmark::State& state) {
-  RunHitFrames(state, false);
+  bench::MeasureBesideFloor(
+      state, {"frame", 1}, [] { return MakeHitFrame(true); }, [] { return MakeHitFrame(false); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_HitFeedbackFrame);
-BENCHMARK(BM_HitFeedbackFrameFloor);

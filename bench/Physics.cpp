@@ -1,7 +1,8 @@
 // A physics step of a busy road: 1,000 bullets (small moving sphere triggers on kinematic bodies)
 // among 500 static box triggers (doors, stacks, towers) on a 6-unit-wide road. The same workload
-// runs through Bullet Physics as a yardstick: its dbvt broadphase and narrowphase, and the same
-// comparison of overlapping pairs with the previous step's to find enters and exits.
+// runs through Bullet Physics as its peer (the floor beside it): its dbvt broadphase and
+// narrowphase, and the same comparison of overlapping pairs with the previous step's to find
+// enters and exits.
 #include <benchmark/benchmark.h>
 #include <btBulletCollisionCommon.h>
 
@@ -9,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "BesideFloor.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -71,23 +72,6 @@ void Advance(Vector3& p) {
   if (p.z > kRoadLength) p.z -= kRoadLength;
 }
 
-// Runs the scene into its steady state, then times steps and reports their allocations and
-// enter callbacks.
-template <typename Step>
-void MeasureSteps(benchmark::State& state, uint64_t& enters, Step& step) {
-  for (int i = 0; i < kWarmUpSteps; ++i) step();
-  enters = 0;
-  uint64_t allocations = 0;
-  for (auto _ : state) {
-    bench::AllocationScope scope;
-    step();
-    allocations += scope.Count();
-  }
-  double steps = static_cast<double>(state.iterations());
-  state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
-  state.counters["enters_per_step"] = static_cast<double>(enters) / steps;
-}
-
 class EnterCounter final : public engine::Component {
  public:
   explicit EnterCounter(uint64_t& count) : _count(count) {}
@@ -97,9 +81,17 @@ class EnterCounter final : public engine::Component {
   uint64_t& _count;
 };
 
-void BM_TriggerStep(benchmark::State& state) {
+struct EngineRoad {
   Road road = MakeRoad();
   engine::World world;
+  uint64_t enters = 0;
+  std::vector<engine::Transform*> bullets;
+};
+
+bench::Frame MakeEngineStep() {
+  auto scene = std::make_shared<EngineRoad>();
+  Road& road = scene->road;
+  engine::World& world = scene->world;
   engine::PhysicsWorld& physics = engine::PhysicsWorld::GetOrAdd(world);
   for (const Volume& v : road.volumes) {
     engine::GameObject* o = world.CreateObject("volume");
@@ -108,8 +100,6 @@ void BM_TriggerStep(benchmark::State& state) {
     box->size = v.size;
     box->isTrigger = true;
   }
-  uint64_t enters = 0;
-  std::vector<engine::Transform*> bullets;
   for (const Vector3& p : road.bullets) {
     engine::GameObject* o = world.CreateObject("bullet");
     o->GetTransform().SetPosition(p);
@@ -119,29 +109,45 @@ void BM_TriggerStep(benchmark::State& state) {
     auto* body = o->AddComponent<engine::RigidBody>();
     body->isKinematic = true;
     body->useGravity = false;
-    o->AddComponent<EnterCounter>(enters);
-    bullets.push_back(&o->GetTransform());
+    o->AddComponent<EnterCounter>(scene->enters);
+    scene->bullets.push_back(&o->GetTransform());
   }
-  auto step = [&] {
-    for (size_t i = 0; i < bullets.size(); ++i) {
-      Advance(road.bullets[i]);
-      bullets[i]->SetPosition(road.bullets[i]);
+  return [scene, &physics] {
+    for (size_t i = 0; i < scene->bullets.size(); ++i) {
+      Advance(scene->road.bullets[i]);
+      scene->bullets[i]->SetPosition(scene->road.bullets[i]);
     }
     physics.PhysicsStep(kStep);
   };
-  MeasureSteps(state, enters, step);
 }
 
-void BM_TriggerStepBullet(benchmark::State& state) {
+// The same road in Bullet's collision world, and the pair bookkeeping that finds enters and exits.
+struct BulletRoad {
   Road road = MakeRoad();
   btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher(&configuration);
+  btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btCollisionWorld world(&dispatcher, &broadphase, &configuration);
-  world.setForceUpdateAllAabbs(false);
-
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   std::vector<std::unique_ptr<btBoxShape>> boxShapes;
+  btSphereShape sphere{kBulletRadius};
   std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<btCollisionObject*> bullets;
+  std::vector<uint64_t> previous;
+  std::vector<uint64_t> current;
+  uint64_t enters = 0;
+  uint64_t exits = 0;
+
+  ~BulletRoad() {
+    for (auto& object : objects) world.removeCollisionObject(object.get());
+  }
+  void Step();
+};
+
+bench::Frame MakeBulletStep() {
+  auto scene = std::make_shared<BulletRoad>();
+  btCollisionWorld& world = scene->world;
+  world.setForceUpdateAllAabbs(false);
+  auto& objects = scene->objects;
   auto add = [&](btCollisionShape* shape, Vector3 p, int flags, int index) {
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(shape);
@@ -153,56 +159,54 @@ void BM_TriggerStepBullet(benchmark::State& state) {
     objects.push_back(std::move(object));
     return objects.back().get();
   };
-  for (const Volume& v : road.volumes) {
-    boxShapes.push_back(
+  for (const Volume& v : scene->road.volumes) {
+    scene->boxShapes.push_back(
         std::make_unique<btBoxShape>(btVector3(v.size.x, v.size.y, v.size.z) * 0.5f));
-    add(boxShapes.back().get(), v.center, btCollisionObject::CF_STATIC_OBJECT,
+    add(scene->boxShapes.back().get(), v.center, btCollisionObject::CF_STATIC_OBJECT,
         static_cast<int>(objects.size()));
   }
-  btSphereShape sphere(kBulletRadius);
-  std::vector<btCollisionObject*> bullets;
-  for (const Vector3& p : road.bullets) {
-    bullets.push_back(
-        add(&sphere, p, btCollisionObject::CF_KINEMATIC_OBJECT, static_cast<int>(objects.size())));
+  for (const Vector3& p : scene->road.bullets) {
+    scene->bullets.push_back(add(&scene->sphere, p, btCollisionObject::CF_KINEMATIC_OBJECT,
+                                 static_cast<int>(objects.size())));
   }
+  return [scene] { scene->Step(); };
+}
 
-  std::vector<uint64_t> previous;
-  std::vector<uint64_t> current;
-  uint64_t enters = 0;
-  uint64_t exits = 0;
-  auto step = [&] {
-    for (size_t i = 0; i < bullets.size(); ++i) {
-      Advance(road.bullets[i]);
-      const Vector3& p = road.bullets[i];
-      bullets[i]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
-    }
-    world.performDiscreteCollisionDetection();
-    current.clear();
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
-      btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-      if (manifold->getNumContacts() == 0) continue;
-      auto a = static_cast<uint64_t>(manifold->getBody0()->getUserIndex());
-      auto b = static_cast<uint64_t>(manifold->getBody1()->getUserIndex());
-      current.push_back(a < b ? (a << 32) | b : (b << 32) | a);
-    }
-    std::sort(current.begin(), current.end());
-    size_t i = 0;
-    for (uint64_t key : current) {
-      while (i < previous.size() && previous[i] < key) ++i;
-      if (i == previous.size() || previous[i] != key) ++enters;
-    }
-    size_t j = 0;
-    for (uint64_t key : previous) {
-      while (j < current.size() && current[j] < key) ++j;
-      if (j == current.size() || current[j] != key) ++exits;
-    }
-    previous.swap(current);
-  };
-  MeasureSteps(state, enters, step);
+void BulletRoad::Step() {
+  for (size_t i = 0; i < bullets.size(); ++i) {
+    Advance(road.bullets[i]);
+    const Vector3& p = road.bullets[i];
+    bullets[i]->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+  }
+  world.performDiscreteCollisionDetection();
+  current.clear();
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    if (manifold->getNumContacts() == 0) continue;
+    auto a = static_cast<uint64_t>(manifold->getBody0()->getUserIndex());
+    auto b = static_cast<uint64_t>(manifold->getBody1()->getUserIndex());
+    current.push_back(a < b ? (a << 32) | b : (b << 32) | a);
+  }
+  std::sort(current.begin(), current.end());
+  size_t i = 0;
+  for (uint64_t key : current) {
+    while (i < previous.size() && previous[i] < key) ++i;
+    if (i == previous.size() || previous[i] != key) ++enters;
+  }
+  size_t j = 0;
+  for (uint64_t key : previous) {
+    while (j < current.size() && current[j] < key) ++j;
+    if (j == current.size() || current[j] != key) ++exits;
+  }
+  previous.swap(current);
   benchmark::DoNotOptimize(exits);
+}
+
+void BM_TriggerStep(benchmark::State& state) {
+  bench::MeasureBesideFloor(state, {"bullet", kBullets}, MakeEngineStep, MakeBulletStep,
+                            kWarmUpSteps);
 }
 
 }  // namespace
 
 BENCHMARK(BM_TriggerStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TriggerStepBullet)->Unit(benchmark::kMicrosecond);

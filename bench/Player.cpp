@@ -3,6 +3,7 @@
 // the road and the managers but no player.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "WorldFrames.h"
@@ -22,16 +23,23 @@ namespace {
 
 using TolvekCore::Utility::GameState;
 
-void RunRoadFrames(benchmark::State& state, bool withPlayer) {
+struct RoadScene {
+  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
+  engine::World world;
+  std::vector<engine::InputEvent> events;
+  int frame = 0;
+};
+
+bench::Frame MakeRoadFrame(bool withPlayer) {
   TolvekGame::RegisterGameTypes();
   TolvekCore::Helpers::TolvekObjectHelper::ClearAll();
   TolvekCore::Helpers::Singleton::Remove<TolvekCore::Managers::InputManager>();
-  engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
-  engine::World world;
+  auto scene = std::make_shared<RoadScene>();
+  engine::World& world = scene->world;
   TolvekCore::Utility::GameStateHandler* handler = nullptr;
   TolvekCore::Managers::InputManager* input = nullptr;
   {
-    engine::World::ConstructionScope scope(world);
+    engine::World::ConstructionScope construction(world);
     handler = world.CreateObject("GameStateHandler")
                   ->AddComponent<TolvekCore::Utility::GameStateHandler>();
     input = world.CreateObject("InputManager")->AddComponent<TolvekCore::Managers::InputManager>();
@@ -44,33 +52,28 @@ void RunRoadFrames(benchmark::State& state, bool withPlayer) {
   input->Construct();
   engine::GameObject* level = world.CreateObject("Level");
   if (withPlayer) {
-    engine::Instantiate(*library.LoadTemplate("templates/player/Player.json"), world,
+    engine::Instantiate(*scene->library.LoadTemplate("templates/player/Player.json"), world,
                         &level->GetTransform());
   }
   handler->ChangeGameState(GameState::InGame);
   // A finger held down and dragged from side to side.
-  int frame = 0;
-  std::vector<engine::InputEvent> events;
-  events.reserve(1);
+  scene->events.reserve(1);
   world.GetInput().BeginFrame(
       std::vector<engine::InputEvent>{{0, engine::InputEventType::Down, 540.0f, 1500.0f, 0}});
-  world.RunFrame(1.0f / 60.0f);
-  bench::MeasureWorldFrames(state, world, 1, "ns_per_frame", [&] {
-    const float x = 540.0f + 300.0f * static_cast<float>((frame++ % 120) < 60 ? 1 : -1);
-    events.clear();
-    events.push_back({0, engine::InputEventType::Move, x, 1500.0f, 0});
-    world.GetInput().BeginFrame(events);
+  world.RunFrame(bench::kFrameSeconds);
+  return bench::WorldFrame(scene, world, [](RoadScene& s) {
+    const float x = 540.0f + 300.0f * static_cast<float>((s.frame++ % 120) < 60 ? 1 : -1);
+    s.events.clear();
+    s.events.push_back({0, engine::InputEventType::Move, x, 1500.0f, 0});
+    s.world.GetInput().BeginFrame(s.events);
   });
 }
 
 void BM_PlayerRunFrame(benchmark::State& state) {
-  RunRoadFrames(state, true);
-}
-void BM_PlayerRunFrameFloor(benchmark::State& state) {
-  RunRoadFrames(state, false);
+  bench::MeasureBesideFloor(
+      state, {"frame", 1}, [] { return MakeRoadFrame(true); }, [] { return MakeRoadFrame(false); });
 }
 
 }  // namespace
 
 BENCHMARK(BM_PlayerRunFrame);
-BENCHMARK(BM_PlayerRunFrameFloor);

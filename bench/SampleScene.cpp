@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "DrawListLoop.h"
+#include "AllocationCounter.h"
 #include "app/SampleScene.h"
 #include "engine/platform/EglOffscreenPlatform.h"
 #include "engine/render/GlRenderer.h"
@@ -39,11 +39,21 @@ void BM_SampleSceneDrawList(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) world.RunFrame(1.0f / 60.0f);  // buffers reach their size
 
-  bench::MeasureDrawList(state, render, [&] {
+  uint64_t allocations = 0;
+  for (auto _ : state) {
     state.PauseTiming();
     world.RunFrame(1.0f / 60.0f);  // the runner, rolls and camera move on
     state.ResumeTiming();
-  });
+    bench::AllocationScope frame;
+    if (state.range(0)) {
+      render.Render();
+    } else {
+      benchmark::DoNotOptimize(render.BuildDrawList());
+    }
+    allocations += frame.Count();
+  }
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "WorldFrames.h"
@@ -97,48 +98,71 @@ engine::Vector3 Lane(int i, float depth) {
   return {-3.0f + 6.0f * static_cast<float>(i % 13) / 12.0f, 1.2f, depth};
 }
 
-void BM_WeaponHotFrame(benchmark::State& state) {
+// Counted across the measured frames (and their warm-up), for the figure's report.
+struct HotCounts {
+  int hits = 0;
+  int launches = 0;
+};
+
+struct HotFrame {
   HotLevel hot;
   using Pool = TolvekCore::Essential::ObjectPooling::ObjectPool<Bullet>;
-  Pool pool(engine::TemplateRef<Bullet>(hot.library.LoadTemplate("weapon/Bullet.json")), kBullets,
-            hot.level);
-  std::vector<Bullet*> flying(kBullets, nullptr);
+  std::unique_ptr<Pool> pool;
+  std::vector<Bullet*> flying = std::vector<Bullet*>(kBullets, nullptr);
+  HotCounts* counts = nullptr;
   int launched = 0;
-  auto launch = [&](int i) {
-    Bullet* bullet = pool.Pull(Lane(i, kFieldStart - 2.0f));
+
+  void Launch(int i) {
+    Bullet* bullet = pool->Pull(Lane(i, kFieldStart - 2.0f));
     // A long range, so the bullets fly through the whole field; damage 20 keeps them alive.
     bullet->Construct(20.0f, 200.0f, 22.5f, true, Lane(i, 0.0f).x, 2, 30.0f, true, ++launched);
+    if (counts) ++counts->launches;
     flying[static_cast<size_t>(i)] = bullet;
-  };
-  for (int i = 0; i < kBullets; ++i) launch(i);
+  }
   // Keep 300 in flight: a bullet stopped by a door, or through the field, starts again.
-  auto keepFlying = [&] {
+  void KeepFlying() {
     for (int i = 0; i < kBullets; ++i) {
       Bullet* bullet = flying[static_cast<size_t>(i)];
       if (!bullet->IsFlying() || bullet->GetTransform().Position().z > kFieldStart + kFieldLength) {
         if (bullet->IsFlying()) bullet->ReturnToPool();
-        launch(i);
+        Launch(i);
       }
     }
-  };
+  }
+};
+
+bench::Frame MakeHotFrame(HotCounts& counts) {
+  auto scene = std::make_shared<HotFrame>();
+  HotLevel& hot = scene->hot;
+  scene->pool = std::make_unique<HotFrame::Pool>(
+      engine::TemplateRef<Bullet>(hot.library.LoadTemplate("weapon/Bullet.json")), kBullets,
+      hot.level);
+  for (int i = 0; i < kBullets; ++i) scene->Launch(i);
   // Past the 8 s a dead roll's trail lingers, every trail the moment needs exists and is reused.
   for (int frame = 0; frame < 10 * 60; ++frame) {
-    keepFlying();
-    hot.world.RunFrame(1.0f / 60.0f);
+    scene->KeepFlying();
+    hot.world.RunFrame(bench::kFrameSeconds);
   }
   hot.hits = 0;
-  bench::MeasureWorldFrames(state, hot.world, 1, "ns_per_frame", keepFlying);
-  state.counters["hits_per_frame"] =
-      static_cast<double>(hot.hits) / static_cast<double>(state.iterations() + 3);
-  state.counters["launches_per_frame"] =
-      static_cast<double>(launched) / static_cast<double>(state.iterations() + 600 + 3);
+  scene->counts = &counts;
+  return bench::WorldFrame(scene, hot.world, [&counts](HotFrame& s) {
+    s.KeepFlying();
+    counts.hits += std::exchange(s.hot.hits, 0);
+  });
 }
 
-void BM_WeaponHotFrameFloor(benchmark::State& state) {
+// The floor: the same world and triggers, with the bullets' game logic replaced by a plain loop
+// that moves 300 trigger spheres.
+struct HotFloor {
   HotLevel hot;
   std::vector<engine::Transform*> points;
+};
+
+bench::Frame MakeHotFloor() {
+  auto scene = std::make_shared<HotFloor>();
+  HotLevel& hot = scene->hot;
   {
-    engine::World::ConstructionScope scope(hot.world);
+    engine::World::ConstructionScope construction(hot.world);
     for (int i = 0; i < kBullets; ++i) {
       engine::GameObject* point = hot.world.CreateObject("Point", &hot.level->GetTransform());
       point->GetTransform().SetPosition(Lane(i, kFieldStart - 2.0f + static_cast<float>(i % 50)));
@@ -148,12 +172,12 @@ void BM_WeaponHotFrameFloor(benchmark::State& state) {
       auto* sphere = point->AddComponent<engine::SphereCollider>();
       sphere->isTrigger = true;
       sphere->radius = 0.25f;
-      points.push_back(&point->GetTransform());
+      scene->points.push_back(&point->GetTransform());
     }
   }
-  bench::MeasureWorldFrames(state, hot.world, 1, "ns_per_frame", [&] {
+  return bench::WorldFrame(scene, hot.world, [](HotFloor& s) {
     const float step = 32.5f / 60.0f;
-    for (engine::Transform* point : points) {
+    for (engine::Transform* point : s.points) {
       engine::Vector3 p = point->Position();
       p.z += step;
       if (p.z > kFieldStart + kFieldLength) p.z = kFieldStart - 2.0f;
@@ -162,7 +186,15 @@ void BM_WeaponHotFrameFloor(benchmark::State& state) {
   });
 }
 
+void BM_WeaponHotFrame(benchmark::State& state) {
+  HotCounts counts;
+  bench::MeasureBesideFloor(
+      state, {"frame", 1}, [&] { return MakeHotFrame(counts); }, MakeHotFloor);
+  const double frames = static_cast<double>(state.iterations() + bench::kWarmUpFrames);
+  state.counters["hits_per_frame"] = counts.hits / frames;
+  state.counters["launches_per_frame"] = counts.launches / frames;
+}
+
 }  // namespace
 
 BENCHMARK(BM_WeaponHotFrame);
-BENCHMARK(BM_WeaponHotFrameFloor);

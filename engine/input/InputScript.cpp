@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -35,8 +36,9 @@ std::optional<InputEventType> TypeFromName(std::string_view name) {
 }
 
 std::string Number(float v) {
-  // Whole pixels print as integers; anything else as the shortest round-trip form.
-  if (v == static_cast<float>(static_cast<int64_t>(v))) {
+  // Whole pixels print as integers; anything else (far beyond any screen too, where converting
+  // to an integer would overflow) as the shortest round-trip form.
+  if (std::fabs(v) < 1e15f && v == std::trunc(v)) {
     return std::to_string(static_cast<int64_t>(v));
   }
   return nlohmann::json(v).dump();
@@ -44,7 +46,8 @@ std::string Number(float v) {
 
 bool ReadNumber(const nlohmann::json& line, const char* key, float& out, std::string& why) {
   auto it = line.find(key);
-  if (it == line.end() || !it->is_number()) {
+  // A number past the float range would become infinite, which the script cannot write back.
+  if (it == line.end() || !it->is_number() || !std::isfinite(it->get<float>())) {
     why = std::string("needs a number \"") + key + "\"";
     return false;
   }

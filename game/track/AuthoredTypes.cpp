@@ -4,6 +4,7 @@
 #include "game/track/BulletPowerCollectable.h"
 #include "game/track/Collectable.h"
 #include "game/track/Obstacles.h"
+#include "game/track/StaminaDoor.h"
 #include "game/track/StarUpgradeDoor.h"
 #include "game/track/TapePileMesh.h"
 #include "game/track/TapePlayer.h"
@@ -46,6 +47,9 @@ void RegisterTrackTypes() {
     engine::RegisterComponent<DoorStar>("DoorStar");
     engine::RegisterDataAsset<DoorStarGroupCatalogue>("DoorStarGroupCatalogue");
     engine::RegisterDataAsset<StarValueCatalogue>("StarValueCatalogue");
+    engine::RegisterComponent<StaminaDoor>("StaminaDoor");
+    engine::RegisterDataAsset<StaminaDoorDifficultyDecreaseCatalog>(
+        "StaminaDoorDifficultyDecreaseCatalog");
     engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
     engine::RegisterComponent<TapeStackBase>("TapeStackBase");
     engine::RegisterComponent<TapeStackCollectorDoor>("TapeStackCollectorDoor");

@@ -28,6 +28,15 @@ TEST(InputScript, ParsesAndKeepsFrameOrderStable) {
   EXPECT_TRUE(script->EventsAt(4).empty());
 }
 
+TEST(InputScript, FarOffPointsWriteBackAsTheyRead) {
+  auto script = engine::InputScript::Parse(
+      "{\"frame\": 1, \"type\": \"up\", \"x\": 52921648689002921640000.6, \"y\": -3e30}", nullptr);
+  ASSERT_TRUE(script);
+  auto again = engine::InputScript::Parse(script->ToText(), nullptr);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ToText(), script->ToText());
+}
+
 TEST(InputScript, RejectsBadLinesNamingTheLine) {
   struct Case {
     std::string text;
@@ -47,6 +56,7 @@ TEST(InputScript, RejectsBadLinesNamingTheLine) {
        "line 1 has a \"finger\" beyond"},
       {"{\"frame\": 1, \"x\": " + std::string(300, '[') + std::string(300, ']') + "}",
        "line 1 is not valid JSON"},
+      {"{\"frame\": 1, \"type\": \"up\", \"x\": 1e39, \"y\": 1}", "line 1 needs a number \"x\""},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -44,6 +44,7 @@ pid_t StartSimulator(const std::string& dataFolder) {
       "--levels",
       "100000"};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t quiet;

@@ -8,43 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/acceptance/SimRun.h"
 #include "tests/game/support/TempFolder.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct SimRun {
-  int exitCode = -1;
-  json summary;
-  std::vector<json> trace;
-  std::string errors;  // standard error
-
-  // The trace lines of one type, in order.
-  std::vector<json> Of(const std::string& type) const {
-    std::vector<json> found;
-    for (const json& line : trace) {
-      if (line["type"] == type) found.push_back(line);
-    }
-    return found;
-  }
-  // "levelList 0", "randomLevelList 1", ... in load order.
-  std::vector<std::string> Levels() const {
-    std::vector<std::string> levels;
-    for (const json& line : Of("level")) {
-      levels.push_back(line["list"].get<std::string>() + " " +
-                       std::to_string(line["index"].get<int>()));
-    }
-    return levels;
-  }
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using acceptance::ReadFile;
+using acceptance::SimRun;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -57,26 +29,11 @@ class Simulator : public ::testing::Test {
   game_testing::TempFolder folder;
 
   SimRun Sim(const std::string& arguments) {
-    const std::string tracePath = folder.File("trace.jsonl");
-    const std::string errorsPath = folder.File("stderr.txt");
-    const std::string command = std::string(SWERVESHOT_PROGRAM) + " sim --data-dir " +
-                                folder.File("data") + " --trace " + tracePath + " " + arguments +
-                                " 2>" + errorsPath;
-    SimRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    run.exitCode = pclose(pipe);
-    run.errors = ReadFile(errorsPath);
-    if (run.exitCode == 0) run.summary = json::parse(out);
-    std::istringstream lines(ReadFile(tracePath));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line));
-    return run;
+    return acceptance::RunSim(SWERVESHOT_PROGRAM, folder.File(""), arguments);
   }
 
   std::string WriteScript(const std::string& text) {
-    const std::string path = folder.File("input.jsonl");
+    std::string path = folder.File("input.jsonl");
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }

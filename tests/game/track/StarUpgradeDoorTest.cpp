@@ -6,12 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/track/StarUpgradeDoor.h"
-#include "game/weapon/Bullet.h"
-#include "game/weapon/TapeBullet.h"
-#include "tests/game/weapon/PlayerWeaponScene.h"
+#include "tests/game/track/TrackScene.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
 namespace {
@@ -19,16 +15,9 @@ namespace {
 // Longer than the gauge's fill, so each hit has settled before the next.
 constexpr int kSettleFrames = 20;
 
-class StarUpgradeDoorTest : public weapontest::PlayerWeaponScene {
+class StarUpgradeDoorTest : public track_testing::TrackScene {
  protected:
-  void SetUp() override {
-    {
-      engine::World::ConstructionScope scope(world);
-      world.CreateObject("GameManager")->AddComponent<TolvekCore::Managers::GameManager>();
-    }
-    Load("DoorRun.json");
-    StartRun();
-  }
+  void SetUp() override { StartRoad("DoorRun.json", true); }
 
   static engine::AssetRef<StarValueCatalogue> Values(std::vector<float> limits,
                                                      std::vector<float> values) {
@@ -42,41 +31,15 @@ class StarUpgradeDoorTest : public weapontest::PlayerWeaponScene {
   // further by `configure` before it wakes.
   StarUpgradeDoor* MakeDoor(std::vector<float> limits, std::vector<float> values,
                             const std::function<void(StarUpgradeDoor&)>& configure = {}) {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* object = engine::Instantiate(
-        *library.LoadTemplateOrThrow("templates/track/StarUpgradeDoor.json"), world);
-    object->GetTransform().SetPosition({0.0f, 0.0f, 150.0f});
-    auto* door = object->GetComponent<StarUpgradeDoor>();
-    door->starValueCatalogue = Values(std::move(limits), std::move(values));
-    if (configure) configure(*door);
-    return door;
-  }
-
-  Bullet* MakeBullet(float damage) {
-    Bullet* bullet = nullptr;
-    {
-      engine::World::ConstructionScope scope(world);
-      engine::GameObject* object = world.CreateObject("Bullet");
-      auto* body = object->AddComponent<engine::RigidBody>();
-      body->isKinematic = true;
-      body->useGravity = false;
-      auto* sphere = object->AddComponent<engine::SphereCollider>();
-      sphere->isTrigger = true;
-      sphere->radius = 0.25f;
-      bullet = object->AddComponent<Bullet>();
-      bullet->rb = body;
-      bullet->haveXMove = false;
-      auto* roll = world.CreateObject("Roll", &object->GetTransform())->AddComponent<TapeBullet>();
-      roll->bullet = bullet;
-      bullet->tapeBullet = roll;
-    }
-    bullet->Construct(damage, 20.0f, 10.0f, true, 0.0f, 0, 20.0f, true, 1);
-    return bullet;
+    return Place<StarUpgradeDoor>("StarUpgradeDoor", 150.0f, [&](StarUpgradeDoor& door) {
+      door.starValueCatalogue = Values(std::move(limits), std::move(values));
+      if (configure) configure(door);
+    });
   }
 
   // One bullet reaching the door, then time for the gauge to settle.
   void HitAndSettle(StarUpgradeDoor& door, float damage = 1.0f) {
-    door.bulletDetector->TriggerEnter.Invoke(*MakeBullet(damage));
+    Hit(door, 1, damage);
     Frames(kSettleFrames);
   }
 
@@ -90,8 +53,6 @@ class StarUpgradeDoorTest : public weapontest::PlayerWeaponScene {
     }
     return lit;
   }
-
-  void Pass(StarUpgradeDoor& door) { door.playerDetector->TriggerEnter.Invoke(*player); }
 
   float DamageUpgrade() {
     return FirstSettings().BulletDamageGunPropertyContainer().temporaryUpgrade;
@@ -126,7 +87,7 @@ TEST_F(StarUpgradeDoorTest, AGaugeOfManySmallStepsLightsOnItsLastStep) {
 
 TEST_F(StarUpgradeDoorTest, TheGaugeFillsOverAQuarterSecondAndEndsOnItsTarget) {
   StarUpgradeDoor* door = MakeDoor({3, 5}, {1, 2});
-  door->bulletDetector->TriggerEnter.Invoke(*MakeBullet(1.0f));
+  Hit(*door);
   Frames(5);
   const float midway = door->fillImage->FillAmount();
   EXPECT_GT(midway, 0.0f);

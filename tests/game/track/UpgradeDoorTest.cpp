@@ -10,68 +10,22 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/track/UpgradeDoor.h"
-#include "game/weapon/Bullet.h"
-#include "game/weapon/TapeBullet.h"
-#include "tests/game/weapon/PlayerWeaponScene.h"
+#include "tests/game/track/TrackScene.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
 namespace {
 
 using Increase = UpgradeDoor::DoorIncreaseType;
 
-class UpgradeDoorTest : public weapontest::PlayerWeaponScene {
+class UpgradeDoorTest : public track_testing::TrackScene {
  protected:
-  void SetUp() override {
-    {
-      engine::World::ConstructionScope scope(world);
-      world.CreateObject("GameManager")->AddComponent<TolvekCore::Managers::GameManager>();
-    }
-    Load("DoorRun.json");
-    StartRun();
-  }
+  void SetUp() override { StartRoad("DoorRun.json", true); }
 
   // A door from the template at z, set up by `configure` before it wakes. By default it stands
   // far down the road, out of reach of the player's own shots.
   UpgradeDoor* MakeDoor(const std::function<void(UpgradeDoor&)>& configure, float z = 150.0f) {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* object = engine::Instantiate(
-        *library.LoadTemplateOrThrow("templates/track/UpgradeDoor.json"), world);
-    object->GetTransform().SetPosition({0.0f, 0.0f, z});
-    UpgradeDoor* door = object->GetComponent<UpgradeDoor>();
-    configure(*door);
-    return door;
+    return Place<UpgradeDoor>("UpgradeDoor", z, configure);
   }
-
-  // A bullet of this damage, built the way the bullet template builds it.
-  Bullet* MakeBullet(float damage) {
-    Bullet* bullet = nullptr;
-    {
-      engine::World::ConstructionScope scope(world);
-      engine::GameObject* object = world.CreateObject("Bullet");
-      auto* body = object->AddComponent<engine::RigidBody>();
-      body->isKinematic = true;
-      body->useGravity = false;
-      auto* sphere = object->AddComponent<engine::SphereCollider>();
-      sphere->isTrigger = true;
-      sphere->radius = 0.25f;
-      bullet = object->AddComponent<Bullet>();
-      bullet->rb = body;
-      bullet->haveXMove = false;
-      auto* roll = world.CreateObject("Roll", &object->GetTransform())->AddComponent<TapeBullet>();
-      roll->bullet = bullet;
-      bullet->tapeBullet = roll;
-    }
-    bullet->Construct(damage, 20.0f, 10.0f, true, 0.0f, 0, 20.0f, true, 1);
-    return bullet;
-  }
-
-  // `count` bullets reaching the door through its bullet detector.
-  void Hit(UpgradeDoor& door, int count = 1, float damage = 1.0f) {
-    Bullet* bullet = MakeBullet(damage);
-    for (int i = 0; i < count; ++i) door.bulletDetector->TriggerEnter.Invoke(*bullet);
-  }
-
-  void Pass(UpgradeDoor& door) { door.playerDetector->TriggerEnter.Invoke(*player); }
 
   static std::string Label(const UpgradeDoor& door) { return door.doorValueText->text; }
   static bool Shows(const UpgradeDoor& door, const std::shared_ptr<engine::Material>& plane,

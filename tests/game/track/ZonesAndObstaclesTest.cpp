@@ -5,88 +5,37 @@
 
 #include <string>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/input/UnitLocomotion.h"
 #include "game/track/Obstacles.h"
 #include "game/track/Zones.h"
-#include "game/weapon/Bullet.h"
-#include "game/weapon/TapeBullet.h"
-#include "tests/game/input/PlayerScene.h"
+#include "tests/game/track/TrackScene.h"
 
 namespace TolvekGame::InGame::Interactable {
 namespace {
 
 using input_testing::kFrame;
 
-class ZonesAndObstaclesTest : public input_testing::PlayerScene {
+class ZonesAndObstaclesTest : public track_testing::TrackScene {
  protected:
-  void SetUp() override {
-    Load("ObstacleRun.json");
-    StartRun();
-  }
-
-  // The template's object at z on the road, in front of the player.
-  engine::GameObject* Place(const std::string& name, float z) {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* object = engine::Instantiate(
-        *library.LoadTemplateOrThrow("templates/track/" + name + ".json"), world);
-    object->GetTransform().SetPosition({0.0f, 0.0f, z});
-    return object;
-  }
-  template <typename T>
-  T* PlaceComponent(const std::string& name, float z) {
-    return Place(name, z)->GetComponent<T>();
-  }
+  // Unarmed: the runner's own shots would knock the wall's pieces away.
+  void SetUp() override { StartRoad("ObstacleRun.json", false); }
 
   Units::UnitLocomotion& Locomotion() {
     return *PlayerRoot().GetGameObject().GetComponent<Units::UnitLocomotion>();
   }
   float Y() { return PlayerRoot().Position().y; }
   float Z() { return PlayerRoot().Position().z; }
-
-  // Runs until `reached` holds, at most `limit` frames; the frames run, or 0 if it never held.
-  template <typename Predicate>
-  int RunUntil(Predicate reached, int limit = 120) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      Frame();
-      if (reached()) return frame;
-    }
-    return 0;
-  }
-
-  Bullet* MakeBullet() {
-    Bullet* bullet = nullptr;
-    {
-      engine::World::ConstructionScope scope(world);
-      engine::GameObject* object = world.CreateObject("Bullet");
-      auto* body = object->AddComponent<engine::RigidBody>();
-      body->isKinematic = true;
-      body->useGravity = false;
-      auto* sphere = object->AddComponent<engine::SphereCollider>();
-      sphere->isTrigger = true;
-      sphere->radius = 0.25f;
-      bullet = object->AddComponent<Bullet>();
-      bullet->rb = body;
-      bullet->haveXMove = false;
-      auto* roll = world.CreateObject("Roll", &object->GetTransform())->AddComponent<TapeBullet>();
-      roll->bullet = bullet;
-      bullet->tapeBullet = roll;
-    }
-    bullet->Construct(1.0f, 20.0f, 10.0f, true, 0.0f, 0, 20.0f, true, 1);
-    return bullet;
-  }
 };
 
 TEST_F(ZonesAndObstaclesTest, ASpeedZoneBoostsOnceForItsDurationAndTheRunnerEndsAtItsBaseSpeed) {
-  auto* zone = PlaceComponent<SpeedZoneInteractable>("SpeedZone", 4.0f);
+  auto* zone = Place<SpeedZoneInteractable>("SpeedZone", 4.0f);
   Units::UnitLocomotion& locomotion = Locomotion();
   ASSERT_FLOAT_EQ(locomotion.MoveSpeed(), 10.0f);
   const int entered = RunUntil([&] { return locomotion.MoveSpeed() != 10.0f; });
   ASSERT_GT(entered, 0) << "the runner never reached the zone";
   EXPECT_FLOAT_EQ(locomotion.MoveSpeed(), 15.0f);
   EXPECT_FALSE(zone->IsListening());
-  zone->playerDetector->TriggerEnter.Invoke(*player);  // a second entry
+  Pass(*zone);  // a second entry
   EXPECT_FLOAT_EQ(locomotion.MoveSpeed(), 15.0f);
 
   const int ended = RunUntil([&] { return locomotion.MoveSpeed() == 10.0f; }, 180);
@@ -97,7 +46,7 @@ TEST_F(ZonesAndObstaclesTest, ASpeedZoneBoostsOnceForItsDurationAndTheRunnerEnds
 }
 
 TEST_F(ZonesAndObstaclesTest, ASpeedOverrideZoneHoldsItsSpeedOnlyWhileTheRunnerIsInside) {
-  PlaceComponent<SpeedOverrideZoneInteractable>("SpeedOverrideZone", 4.0f);
+  Place<SpeedOverrideZoneInteractable>("SpeedOverrideZone", 4.0f);
   ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() == 5.0f; }), 0);
   const int left = RunUntil([&] { return player->CurrentSpeed() != 5.0f; });
   ASSERT_GT(left, 0) << "the override outlasted the zone";
@@ -107,7 +56,7 @@ TEST_F(ZonesAndObstaclesTest, ASpeedOverrideZoneHoldsItsSpeedOnlyWhileTheRunnerI
 }
 
 TEST_F(ZonesAndObstaclesTest, ARampZoneJumpsTheRunnerByItsOffsetOnce) {
-  auto* ramp = PlaceComponent<RampInteractable>("RampZone", 4.0f);
+  auto* ramp = Place<RampInteractable>("RampZone", 4.0f);
   ASSERT_GT(RunUntil([&] { return Y() > 0.0f; }), 0) << "no jump";
   EXPECT_FALSE(ramp->IsListening());
   float peak = 0.0f;
@@ -122,24 +71,24 @@ TEST_F(ZonesAndObstaclesTest, ARampZoneJumpsTheRunnerByItsOffsetOnce) {
 }
 
 TEST_F(ZonesAndObstaclesTest, AModeSwitcherChangesTheGameState) {
-  auto* switcher = PlaceComponent<PlayerModeSwitcherInteractable>("ModeSwitcher", 4.0f);
+  auto* switcher = Place<PlayerModeSwitcherInteractable>("ModeSwitcher", 4.0f);
   ASSERT_EQ(switcher->targetGameState, GameState::Bonus);
   EXPECT_GT(RunUntil([&] { return state->CurrentState() == GameState::Bonus; }), 0);
 }
 
 TEST_F(ZonesAndObstaclesTest, ADefaultObstacleKnocksTheRunnerBackOnEveryEntry) {
-  auto* obstacle = PlaceComponent<DefaultObstacle>("DefaultObstacle", 4.0f);
+  auto* obstacle = Place<DefaultObstacle>("DefaultObstacle", 4.0f);
   ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() < 0.0f; }), 0) << "no knock-back";
   EXPECT_EQ(obstacle->playerEnterParticle->GetTransform().Parent(),
             &player->Gyro()->GetTransform());
   ASSERT_GT(RunUntil([&] { return player->CurrentSpeed() > 0.0f; }, 180), 0);
-  obstacle->playerDetector->TriggerEnter.Invoke(*player);
+  Pass(*obstacle);
   Frame();
   EXPECT_LT(player->CurrentSpeed(), 0.0f) << "the second entry pushes back again";
 }
 
 TEST_F(ZonesAndObstaclesTest, ABumpObstacleThrowsTheRunnerUpOnceWithoutStoppingIt) {
-  engine::GameObject* object = Place("BumpObstacle", 4.0f);
+  engine::GameObject* object = PlaceObject("BumpObstacle", 4.0f);
   auto* bump = object->GetComponent<BumpObstacle>();
   Player::PlayerDetector* detector = bump->playerDetector.Get();
   float peak = 0.0f;
@@ -160,12 +109,12 @@ TEST_F(ZonesAndObstaclesTest, ABumpObstacleThrowsTheRunnerUpOnceWithoutStoppingI
 }
 
 TEST_F(ZonesAndObstaclesTest, AShotWallPieceFliesForwardLeavesTheWallAndGoesTwoSecondsLater) {
-  auto* wall = PlaceComponent<WallObstacle>("WallObstacle", 40.0f);
+  auto* wall = Place<WallObstacle>("WallObstacle", 40.0f);
   ASSERT_EQ(wall->RemainingPieces(), 6u);
   WallObstaclePiece* piece = wall->wallObstaclePieceList[0].Get();
   engine::Handle<WallObstaclePiece> handle = piece;
   const float startZ = piece->GetTransform().Position().z;
-  piece->bulletDetector->TriggerEnter.Invoke(*MakeBullet());
+  Hit(*piece);
   EXPECT_EQ(wall->RemainingPieces(), 5u);
   EXPECT_FALSE(piece->rigidbody->isKinematic);
   EXPECT_FALSE(piece->boxCollider->isTrigger);
@@ -185,7 +134,7 @@ TEST_F(ZonesAndObstaclesTest, AWallKnocksTheRunnerBackOnlyWhilePiecesStand) {
   // One run: the harmless wall first, so the runner meets the second at full speed.
   for (const Case c : {Case{"shot away", true, false}, Case{"standing", false, true}}) {
     SCOPED_TRACE(c.name);
-    engine::GameObject* object = Place("WallObstacle", Z() + 4.0f);
+    engine::GameObject* object = PlaceObject("WallObstacle", Z() + 4.0f);
     auto* wall = object->GetComponent<WallObstacle>();
     if (c.shootAll) {
       Bullet* bullet = MakeBullet();
@@ -204,8 +153,8 @@ TEST_F(ZonesAndObstaclesTest, AWallKnocksTheRunnerBackOnlyWhilePiecesStand) {
 }
 
 TEST_F(ZonesAndObstaclesTest, FinishedSpendsEveryMember) {
-  auto* obstacle = PlaceComponent<DefaultObstacle>("DefaultObstacle", 30.0f);
-  auto* zone = PlaceComponent<SpeedZoneInteractable>("SpeedZone", 20.0f);
+  auto* obstacle = Place<DefaultObstacle>("DefaultObstacle", 30.0f);
+  auto* zone = Place<SpeedZoneInteractable>("SpeedZone", 20.0f);
   Frame();
   state->ChangeGameState(GameState::Finished);
   EXPECT_FALSE(obstacle->IsListening());
