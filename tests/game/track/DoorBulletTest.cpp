@@ -127,6 +127,7 @@ TEST_F(DoorBulletTest, PassingAPlusFiveFireRateDoorMakesTheNextCyclesTwiceAsFast
   for (size_t i = 2; i < shotFrames.size(); ++i) {
     EXPECT_NEAR(shotFrames[i] - shotFrames[i - 1], before / 2.0, 1.0) << "interval " << i;
   }
+  subscription.Dispose();
 }
 
 TEST_F(DoorBulletTest, ABulletCountsOnceWhereTwoDoorsOverlapAndNotAgainOnceStopped) {
