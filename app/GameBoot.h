@@ -1,6 +1,8 @@
 #pragma once
 // What every way of running the game shares: the type registrations, the logo, loading and game
 // scenes read from the game's assets folder, and the publisher kit on the data folder.
+#include <string>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
 
@@ -8,6 +10,10 @@ namespace app {
 
 // The project's assets folder, or the copy the web page packages.
 const char* GameAssetsFolder();
+
+// The whole content of the file at `path` (as given, not in the assets folder); empty when it
+// cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // Registers every type the game's files name and the game's scenes, read through `assets` (which
 // must outlive the world's use of them). Loads nothing yet.

@@ -43,6 +43,7 @@ const char* Usage() {
          "                  [--frame-seconds S,S,...] [--log] [--screenshot FILE]\n"
          "                  [--data-dir DIR] [--help] [--version]\n"
          "       swerveshot sim --help   (the headless level simulator)\n"
+         "       swerveshot levels --help   (level check and pictures)\n"
          "  --scene starts at that scene instead of the game's logo (\"Sample\": the engine's "
          "sample).\n"
          "  --screenshot writes a PNG of the last frame (--frames N, 1 when not given); headless,\n"

@@ -82,16 +82,6 @@ class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
   }
 };
 
-std::string ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 enum class Outcome { None, Win, Fail };
 
 }  // namespace
@@ -137,7 +127,7 @@ class Simulation {
           return false;
         }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, ReadWholeFile(_options.levelFile));
         } catch (const std::exception& e) {
           *error = e.what();
           return false;

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
+#include "app/LevelTools.h"
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/SampleScene.h"
@@ -74,6 +75,9 @@ std::unique_ptr<engine::RenderBackend> OpenRenderer(const engine::Platform& plat
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "sim") return app::RunSimulator(argc - 1, argv + 1);
+  if (argc > 1 && std::string_view(argv[1]) == "levels") {
+    return app::RunLevelTools(argc - 1, argv + 1);
+  }
   if (std::optional<int> answered =
           app::AnswerHelpOrVersion(argc, argv, 1, "swerveshot", app::Usage())) {
     return *answered;
