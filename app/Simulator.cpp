@@ -21,14 +21,15 @@
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SaveRecord.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
@@ -126,8 +127,14 @@ class Simulation {
                                              : ": no such file");
           return false;
         }
+        std::string text;
+        if (engine::AtomicFile::Read(_options.levelFile, text) !=
+            engine::AtomicFile::ReadResult::Ok) {
+          *error = _options.levelFile + ": cannot be read";
+          return false;
+        }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWholeFile(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, text);
         } catch (const std::exception& e) {
           *error = e.what();
           return false;
