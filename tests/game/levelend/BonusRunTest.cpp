@@ -11,7 +11,6 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
-#include "engine/storage/AtomicFile.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
@@ -30,6 +29,7 @@
 #include "game/wiring/GameTypes.h"
 #include "tests/game/levelend/BonusRunLevel.h"
 #include "tests/game/support/BootScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ class BonusRun : public ::testing::Test {
   }
   // The core record as the last save wrote it.
   nlohmann::json SavedCore() const {
-    std::string text;
-    engine::AtomicFile::Read(scene->Data().Path() + TolvekCore::Managers::SavePathHelper::CorePath,
-                             text);
-    return nlohmann::json::parse(text, nullptr, false);
+    return nlohmann::json::parse(
+        testing_support::ReadText(scene->Data().Path() +
+                                  TolvekCore::Managers::SavePathHelper::CorePath),
+        nullptr, false);
   }
 
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
@@ -253,6 +253,56 @@ TEST_F(BonusRun, ANegativeCompletedRunCountStillPicksAPodiumAndAValueSet) {
   ASSERT_NE(finish.ActivePodium(), nullptr);
   EXPECT_EQ(finish.ActivePodium()->GetGameObject().Name(), "Podium3");
   EXPECT_EQ(Type().BonusWallList.front()->WallNumber, 3) << "the first value set";
+}
+
+// Hits of 2.3 count as 3: a column of 5 breaks on the second and pays its reward then, once; a
+// column broken once the run has ended pays nothing.
+TEST_F(BonusRun, AColumnPaysOnTheHitThatBreaksItUnlessTheRunHasEnded) {
+  State().ChangeGameState(GameState::InGame);
+  Type().SetLevelEnd(Player());
+  std::vector<LevelEndBreakableColumn*> columns;
+  for (LevelEndBreakableColumn* c : Columns(1)) {
+    if (c->GetGameObject().Name() == "Column") columns.push_back(c);
+  }
+  ASSERT_GE(columns.size(), 2u);
+  ASSERT_FLOAT_EQ(columns[0]->Durability(), 5.0f);
+  const float money = Score().GameScore()->Value();
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money);
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+
+  State().ChangeGameState(GameState::Finished);
+  columns[1]->TakeDamage(5.0f);
+  EXPECT_TRUE(columns[1]->IsBroken());
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+}
+
+// The flag stands at the best distance and, once the runner passes it, runs 3 units ahead; without
+// a best distance it is hidden until the bonus starts.
+TEST_F(BonusRun, TheBestDistanceFlagWaitsAtTheRecordThenRunsAheadOfTheRunner) {
+  LevelEndHighScore* flag = Type().highScoreObject.Get();
+  ASSERT_NE(flag, nullptr);
+  EXPECT_FALSE(flag->GetGameObject().ActiveSelf()) << "no best distance yet";
+  State().ChangeGameState(GameState::InGame);
+  Type().SetLevelEnd(Player());
+  EXPECT_TRUE(flag->GetGameObject().ActiveSelf());
+
+  Core().HighDistance = 5.0f;
+  Game().RestartLevelClicked();
+  scene->RunFrames(61);
+  flag = Type().highScoreObject.Get();
+  const float record = levelend_testing::kLevelEndZ + 5.0f;
+  EXPECT_FLOAT_EQ(flag->GetTransform().Position().z, record);
+  State().ChangeGameState(GameState::InGame);
+  while (Player().CurrentDistance() < record + 1.0f &&
+         State().CurrentState() != GameState::Finished)
+    scene->RunFrames(1);
+  ASSERT_NE(State().CurrentState(), GameState::Finished);
+  scene->RunFrames(1);
+  EXPECT_NEAR(flag->GetTransform().Position().z, Player().CurrentDistance() + 3.0f, 0.3f);
 }
 
 }  // namespace
