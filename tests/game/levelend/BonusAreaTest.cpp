@@ -67,6 +67,8 @@ class BonusArea : public ::testing::Test {
     type = manager->Type();
   }
   void TearDown() override {
+    // A test's subscriptions count into its own locals: none may outlive it.
+    ReactiveSystem::ReactiveMessageHelper::ClearSubs();
     engine::publisher::PublisherKit::Shared().Reset();
     TolvekCore::PublisherExtension::ClearForNewSession();
   }
