@@ -101,7 +101,7 @@ TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
   Load();
   ASSERT_NE(type, nullptr);
   ASSERT_EQ(type->BonusWallList.size(), 25u);
-  const int hardness[] = {3, 5, 8, 12, 16, 20, 25, 30, 36, 42, 50, 60};
+  const int hardness[] = {2, 3, 4, 5, 8, 10, 13, 16, 20, 25, 30, 36};
   for (size_t i = 0; i < type->BonusWallList.size(); ++i) {
     SCOPED_TRACE("wall " + std::to_string(i));
     LevelEndWallBase& wall = *type->BonusWallList[i];
@@ -135,8 +135,8 @@ TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
 TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
   Load();
   ASSERT_NE(type, nullptr);
-  // Wall 1 is hardness 5: hits of 2.3 count as 3, so the second one breaks it.
-  LevelEndBreakableColumn* column = NormalColumn(1);
+  // Wall 3 is hardness 5: hits of 2.3 count as 3, so the second one breaks it.
+  LevelEndBreakableColumn* column = NormalColumn(3);
   ASSERT_NE(column, nullptr);
   column->TakeDamage(2.3f);
   EXPECT_FLOAT_EQ(column->Durability(), 2.0f);
@@ -148,11 +148,11 @@ TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
   column->TakeDamage(2.3f);  // a second bullet in the same step
   EXPECT_FLOAT_EQ(column->Durability(), broken);
   world.RunFrame(1.0f / 60.0f);
-  type->BonusWallList[1]->FireOnUpdate();
-  EXPECT_EQ(Columns(1).size(), 4u) << "an inactive wall keeps its queue";
-  type->BonusWallList[1]->ActivateWall();
-  type->BonusWallList[1]->FireOnUpdate();
-  EXPECT_EQ(Columns(1).size(), 3u);
+  type->BonusWallList[3]->FireOnUpdate();
+  EXPECT_EQ(Columns(3).size(), 4u) << "an inactive wall keeps its queue";
+  type->BonusWallList[3]->ActivateWall();
+  type->BonusWallList[3]->FireOnUpdate();
+  EXPECT_EQ(Columns(3).size(), 3u);
 }
 
 TEST_F(BonusArea, TheBonusStartsOnceHoweverOftenTheEntryIsEntered) {
