@@ -3,6 +3,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/track/BulletPowerCollectable.h"
 #include "game/track/Collectable.h"
+#include "game/track/ObstacleBase.h"
+#include "game/track/ObstacleModules.h"
 #include "game/track/Obstacles.h"
 #include "game/track/StaminaDoor.h"
 #include "game/track/StarUpgradeDoor.h"
@@ -26,12 +28,26 @@ void RegisterZonesAndObstacles() {
   engine::RegisterComponent<WallObstaclePiece>("WallObstaclePiece");
 }
 
+void RegisterObstacleSystem() {
+  using namespace ObstacleSystem;
+  engine::RegisterComponent<ObstacleDefault>("ObstacleDefault");
+  engine::RegisterComponent<ObstacleAnimationController>("ObstacleAnimationController");
+  engine::RegisterComponent<ObstacleParticlePlayer>("ObstacleParticlePlayer");
+  engine::RegisterComponent<ObstacleObjectThrower>("ObstacleObjectThrower");
+  engine::RegisterComponent<ObstacleParentSetter>("ObstacleParentSetter");
+  engine::RegisterComponent<ObstacleMechanicBaseComponentStopper>(
+      "ObstacleMechanicBaseComponentStopper");
+  engine::RegisterComponent<ObstacleImpactModule>("ObstacleImpactModule");
+  engine::RegisterComponent<ObstacleDecreaseExp>("ObstacleDecreaseExp");
+}
+
 }  // namespace
 
 void RegisterTrackTypes() {
   static const bool registered = [] {
     engine::RegisterComponent<BulletPowerCollectable>("BulletPowerCollectable");
     RegisterZonesAndObstacles();
+    RegisterObstacleSystem();
     using namespace Interactable::DoorSystem;
     engine::RegisterComponent<UpgradeDoor>("UpgradeDoor");
     engine::RegisterComponent<DualUpgradeDoor>("DualUpgradeDoor");
