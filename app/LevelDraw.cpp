@@ -73,7 +73,7 @@ bool DrawLevel(const std::string& path, engine::AssetLibrary& assets, const std:
   camera->orthographic = true;
   camera->orthographicSize = 0.5f * kStripLength;
   camera->farClipPlane = 2.0f * kCameraHeight;
-  camera->backgroundColor = engine::Color(0.16f, 0.2f, 0.26f, 1.0f);
+  camera->backgroundColor = engine::Color{0.16f, 0.2f, 0.26f, 1.0f};
   // Looking straight down, the road's forward up the picture.
   eye->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
   // The first frame starts the level: the bonus area is built, the doors show their numbers.
