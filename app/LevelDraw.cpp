@@ -119,9 +119,11 @@ bool DrawLevel(const std::string& path, engine::AssetLibrary& assets, const std:
       *error = "the off-screen renderer returned no picture";
       return false;
     }
-    for (int y = 0; y < kStripHeight; ++y) {
-      std::memcpy(&picture.rgba[(static_cast<size_t>(y) * picture.width + strip * kStripWidth) * 4],
-                  &shot.rgba[static_cast<size_t>(y) * kStripWidth * 4], kStripWidth * 4);
+    constexpr size_t kRowBytes = static_cast<size_t>(kStripWidth) * 4;
+    const size_t pictureRow = static_cast<size_t>(picture.width) * 4;
+    for (size_t y = 0; y < static_cast<size_t>(kStripHeight); ++y) {
+      std::memcpy(&picture.rgba[y * pictureRow + static_cast<size_t>(strip) * kRowBytes],
+                  &shot.rgba[y * kRowBytes], kRowBytes);
     }
   }
   if (!picture.WritePng(out)) {
