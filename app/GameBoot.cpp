@@ -18,16 +18,6 @@ const char* GameAssetsFolder() {
   return SWERVESHOT_ASSETS_DIR;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 void RegisterGame(engine::World& world, engine::AssetLibrary& assets) {
   TolvekGame::RegisterGameTypes();
   TolvekGame::RegisterSceneFiles(world, assets);

@@ -11,10 +11,6 @@ namespace app {
 // The project's assets folder, or the copy the web page packages.
 const char* GameAssetsFolder();
 
-// The whole content of the file at `path` (as given, not in the assets folder); empty when it
-// cannot be read.
-std::string ReadWholeFile(const std::string& path);
-
 // Registers every type the game's files name and the game's scenes, read through `assets` (which
 // must outlive the world's use of them). Loads nothing yet.
 void RegisterGame(engine::World& world, engine::AssetLibrary& assets);

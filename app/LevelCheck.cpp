@@ -15,6 +15,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/flow/Level.h"
 #include "game/input/EmptyRoad.h"
 #include "game/input/HorizontalSwerveInputController.h"
@@ -639,9 +640,13 @@ std::vector<LevelProblem> CheckLevelFile(const std::string& path, engine::AssetL
   if (!std::filesystem::is_regular_file(path, code)) {
     return {{"", "", std::filesystem::exists(path, code) ? "not a level file" : "no such file"}};
   }
+  std::string text;
+  if (engine::AtomicFile::Read(path, text) != engine::AtomicFile::ReadResult::Ok) {
+    return {{"", "", "cannot be read"}};
+  }
   std::shared_ptr<const engine::Template> level;
   try {
-    level = assets.ParseTemplate(path, ReadWholeFile(path));
+    level = assets.ParseTemplate(path, text);
   } catch (const std::exception& e) {
     return {{"", "", e.what()}};
   }

@@ -25,6 +25,7 @@ struct SimOptions {
   bool intro = false;              // start at the logo scene
   bool autoplay = false;           // the bot plays (it does its own tapping)
   std::string reportPath;          // the per-level report as JSON
+  std::string replayPath;          // a recorded run to play back frame for frame
 };
 
 // Parses the arguments after "sim"; on a bad option returns nothing and sets `error`.

@@ -9,23 +9,27 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
 #include "app/LevelReport.h"
+#include "app/Replay.h"
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SaveRecord.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
@@ -99,9 +103,11 @@ std::string_view OutcomeName(Outcome outcome) {
 
 class Simulation {
  public:
-  Simulation(SimOptions options, std::optional<engine::InputScript> script)
+  Simulation(SimOptions options, std::optional<engine::InputScript> script,
+             std::optional<Replay> replay)
       : _options(std::move(options)),
         _script(std::move(script)),
+        _replay(std::move(replay)),
         _assets(_options.assetsDir.empty() ? GameAssetsFolder() : _options.assetsDir) {}
 
   // False with a message when the game's files cannot be read.
@@ -121,8 +127,14 @@ class Simulation {
                                              : ": no such file");
           return false;
         }
+        std::string text;
+        if (engine::AtomicFile::Read(_options.levelFile, text) !=
+            engine::AtomicFile::ReadResult::Ok) {
+          *error = _options.levelFile + ": cannot be read";
+          return false;
+        }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWholeFile(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, text);
         } catch (const std::exception& e) {
           *error = e.what();
           return false;
@@ -135,6 +147,15 @@ class Simulation {
             c.levelFile = levelFile;
           }));
     }
+    if (_replay) {
+      _world.GetInput().SetScreenSize(_replay->frames.empty() ? kScreen
+                                                              : _replay->frames[0].screen);
+      if (!_world.HasScene(_replay->scene)) {
+        *error = "the replay starts at a scene this program does not have: " + _replay->scene;
+        return false;
+      }
+      return _world.LoadSceneNow(_replay->scene);
+    }
     _world.GetInput().SetScreenSize(kScreen);
     return _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName
                                               : TolvekGame::kGameSceneName);
@@ -143,6 +164,7 @@ class Simulation {
   void Run() {
     while (!_stopped) {
       if (_options.frames && _frame >= *_options.frames) break;
+      if (_replay && _frame >= static_cast<int64_t>(_replay->frames.size())) break;
       if (_world.GetClock().Time() >= _options.maxSeconds) break;
       RunFrame();
     }
@@ -193,13 +215,20 @@ class Simulation {
  private:
   void RunFrame() {
     _events.clear();
+    float seconds = kFrameSeconds;
+    if (_replay) {
+      const engine::FrameStep& step = _replay->frames[static_cast<size_t>(_frame)];
+      for (const engine::InputEvent& e : _replay->input.EventsAt(_frame)) _events.push_back(e);
+      _world.GetInput().SetScreenSize(step.screen);
+      seconds = step.seconds;
+    }
     if (_script) {
       for (const engine::InputEvent& e : _script->EventsAt(_frame)) _events.push_back(e);
     }
     AddRequestedInput();
     if (_options.autoplay) _autoplay.AddInput(_world, _frame, _events);
     _world.GetInput().BeginFrame(_events);
-    _world.RunFrame(kFrameSeconds);
+    _world.RunFrame(seconds);
     ++_frame;
     WatchGame();
   }
@@ -291,6 +320,7 @@ class Simulation {
 
   SimOptions _options;
   std::optional<engine::InputScript> _script;
+  std::optional<Replay> _replay;
   engine::AssetLibrary _assets;
   // Before the world, which holds the report's door listeners: the world goes first.
   LevelReport _report;
@@ -310,6 +340,27 @@ class Simulation {
   Outcome _ended = Outcome::None;
   Outcome _lastOutcome = Outcome::None;
   int _levelsEnded = 0;
+};
+
+// A fresh folder under the system's temporary one, removed with what it holds when done.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code code;
+    _path = std::filesystem::temp_directory_path(code) /
+            ("swerveshot-replay-" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::remove_all(_path, code);
+  }
+  ~ScratchFolder() {
+    std::error_code code;
+    std::filesystem::remove_all(_path, code);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string Path() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
 };
 
 int Fail(const std::string& message, int code) {
@@ -334,22 +385,27 @@ int RunSimulator(int argc, char** argv) {
   if (!options->assetsDir.empty() && !std::filesystem::is_directory(options->assetsDir, code)) {
     return Fail("no assets folder at " + options->assetsDir, 2);
   }
+  std::optional<Replay> replay;
+  std::optional<ScratchFolder> scratch;
+  if (!options->replayPath.empty()) {
+    replay = Replay::Load(options->replayPath, &error);
+    if (!replay) return Fail(error, 2);
+    // Played from the data the run started with, in a folder of its own unless one is named.
+    if (options->dataDir.empty()) {
+      scratch.emplace();
+      options->dataDir = scratch->Path();
+    }
+    options->seed = replay->seed;
+  }
   if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
   if (!engine::DataFolder::Ensure(engine::DataFolder::Path(), &error)) return Fail(error, 2);
+  if (replay && !replay->RestoreData(engine::DataFolder::Path(), &error)) return Fail(error, 2);
   engine::Random::Shared().InitState(options->seed);
 
   std::optional<engine::InputScript> script;
   if (!options->inputScript.empty()) {
     script = engine::InputScript::Load(options->inputScript, &error);
     if (!script) return Fail(error, 2);
-  }
-
-  std::FILE* traceFile = nullptr;
-  if (options->tracePath == "-") {
-    traceFile = stdout;
-  } else if (!options->tracePath.empty()) {
-    traceFile = std::fopen(options->tracePath.c_str(), "wb");
-    if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
   }
 
   // Opened first, so that a report that cannot be written stops the run before it starts.
@@ -360,40 +416,30 @@ int RunSimulator(int argc, char** argv) {
   }
 
   std::unique_ptr<Simulation> simulation;
-  std::unique_ptr<SimTrace> trace;
-  if (traceFile) {
-    trace = std::make_unique<SimTrace>(traceFile, [&simulation](int64_t& frame, double& time) {
-      frame = simulation ? simulation->Frame() : 0;
-      time = simulation ? simulation->Time() : 0.0;
-    });
-    // What reaches standard error reaches the trace too, from the first stored file read on.
-    engine::Log::SetSink(
-        [&trace](engine::LogLevel level, std::string_view title, std::string_view message) {
-          engine::Log::WriteToStandardError(level, title, message);
-          if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) {
-            trace->LogLine(level == engine::LogLevel::Error ? "error" : "warning", title, message);
-          }
-        });
+  std::unique_ptr<TraceSession> trace;
+  if (!options->tracePath.empty()) {
+    trace = TraceSession::Open(
+        options->tracePath,
+        [&simulation](int64_t& frame, double& time) {
+          frame = simulation ? simulation->Frame() : 0;
+          time = simulation ? simulation->Time() : 0.0;
+        },
+        &error);
+    if (!trace) {
+      if (reportFile) std::fclose(reportFile);
+      return Fail(error, 2);
+    }
   }
   // The simulator never goes on the network: remote values come from the cached copy alone.
   StartPublisherKitOffline();
-  simulation = std::make_unique<Simulation>(*options, std::move(script));
-  if (trace) {
-    TolvekCore::Diagnostics::SetTraceSink(trace.get());
-    engine::publisher::PublisherKit::Shared().OnLevelEvent.Add(
-        [&trace](const engine::publisher::LevelEvent& event) {
-          if (trace) trace->PublisherLevelEvent(event);
-        });
-  }
+  simulation = std::make_unique<Simulation>(*options, std::move(script), std::move(replay));
+  if (trace) trace->HookGame();
   const bool started = simulation->Start(&error);
   if (started) simulation->Run();
   LevelReport& report = simulation->Report();
   report.RunStopped(simulation->Time(), Simulation::LevelMoney());
   const std::string summary = simulation->Summary().dump() + "\n";
-  TolvekCore::Diagnostics::SetTraceSink(nullptr);
-  engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
-  engine::Log::SetSink({});
-  if (traceFile && traceFile != stdout) std::fclose(traceFile);
+  trace.reset();
   bool reportWritten = true;
   if (reportFile) {
     const std::string text = report.ToJson().dump(2) + "\n";

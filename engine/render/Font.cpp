@@ -1,9 +1,9 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/storage/AtomicFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -21,12 +21,11 @@ constexpr int kAtlasSides[] = {256, 512, 1024};
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error,
                                  float bakedPixelHeight) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  std::string file;
+  AtomicFile::Read(path, file);
+  const auto* data = reinterpret_cast<const unsigned char*>(file.data());
   stbtt_fontinfo info;
-  if (data.empty() ||
-      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+  if (file.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
     if (error) *error = "cannot read font " + path;
     return nullptr;
   }
@@ -50,7 +49,7 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error,
     stbtt_pack_context pack{};
     stbtt_PackBegin(&pack, coverage.data(), candidate, candidate, 0, 1, nullptr);
     stbtt_PackSetOversampling(&pack, 1, 1);
-    bool fits = stbtt_PackFontRanges(&pack, data.data(), 0, &range, 1) != 0;
+    bool fits = stbtt_PackFontRanges(&pack, data, 0, &range, 1) != 0;
     stbtt_PackEnd(&pack);
     if (fits) {
       side = candidate;

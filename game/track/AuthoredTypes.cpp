@@ -8,6 +8,10 @@
 #include "game/track/Obstacles.h"
 #include "game/track/StaminaDoor.h"
 #include "game/track/StarUpgradeDoor.h"
+#include "game/track/TapePileMesh.h"
+#include "game/track/TapePlayer.h"
+#include "game/track/TapeStackBase.h"
+#include "game/track/TapeStackCollectorDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
 
@@ -63,6 +67,10 @@ void RegisterTrackTypes() {
     engine::RegisterDataAsset<StaminaDoorDifficultyDecreaseCatalog>(
         "StaminaDoorDifficultyDecreaseCatalog");
     engine::RegisterComponent<Interactable::DefaultCollectable>("DefaultCollectable");
+    engine::RegisterComponent<TapeStackBase>("TapeStackBase");
+    engine::RegisterComponent<TapeStackCollectorDoor>("TapeStackCollectorDoor");
+    engine::RegisterComponent<TapePlayer>("TapePlayer");
+    RegisterTapePileMesh();
     return true;
   }();
   (void)registered;

@@ -1,10 +1,9 @@
 // Plays the web build in Chromium as a phone would: a portrait, touch-enabled mobile viewport.
 // Serves build-web/web on a loopback port, waits for the first frames, holds and drags a finger
 // across the canvas, and checks what the game reports in the page's console.
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
+import { findChromium, launchChromium, phoneViewport, waitForRoad } from './chromium.mjs';
 import { decodePng } from './png.mjs';
 
 function fail(message) {
@@ -12,16 +11,7 @@ function fail(message) {
   process.exit(1);
 }
 
-function findChromium() {
-  if (process.env.SWERVESHOT_CHROMIUM) return process.env.SWERVESHOT_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch { /* not on PATH */ }
-  }
-  fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
-}
-
+const chromiumPath = findChromium() ?? fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
 // The web build's folder holds the game; its sibling fetch-check/ holds the HTTP client's page.
 const buildFolder = process.argv[2] ?? 'build-web/web';
 const server = await serve(path.dirname(path.resolve(buildFolder)), 0, {
@@ -39,16 +29,10 @@ const gameUrl = `${origin}/${path.basename(path.resolve(buildFolder))}/`;
 // Touch, sound and saves are checked on the engine's sample; the game is the page's default.
 const url = `${gameUrl}?scene=Sample`;
 
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  args: ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium(chromiumPath);
 let exitCode = 0;
 try {
-  const context = await browser.newContext({
-    viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
+  const context = await browser.newContext(phoneViewport);
   // Record vibrations instead of (or as well as) making them.
   await context.addInitScript(() => {
     window.swerveshotVibrations = [];
@@ -139,14 +123,9 @@ try {
   const gameErrors = [];
   gamePage.on('pageerror', (error) => gameErrors.push(error.message));
   await gamePage.goto(gameUrl);
-  let gameRoad = null;
-  for (const until = Date.now() + 60000; !gameRoad && Date.now() < until;) {
-    await gamePage.waitForTimeout(1000);
-    const colour = decodePng(await gamePage.locator('#canvas').screenshot()).at(0.3, 0.75);
-    if (colour.b > 0.5 && colour.b > colour.r + 0.2) gameRoad = colour;
-  }
+  const reachedRoad = await waitForRoad(gamePage);
   if (gameErrors.length > 0) fail(`game page: ${gameErrors.join('\n')}`);
-  if (!gameRoad) fail('the game page did not reach level 1');
+  if (!reachedRoad) fail('the game page did not reach level 1');
 
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
               `${heldReports} reports with the finger down; the tap changed ${changed} label ` +

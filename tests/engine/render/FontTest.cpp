@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "engine/render/Font.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine::testing {
 namespace {
@@ -30,13 +30,15 @@ TEST(FontTest, TheDefaultFontDrawsEveryPrintableAsciiCharacterAndEveryAuthoredTe
   ASSERT_TRUE(font) << Font::DefaultPath();
   const Font::Glyph& question = font->GlyphFor('?');
   for (uint32_t c = 33; c < 127; ++c) {
-    if (c != '?') EXPECT_FALSE(SameGlyph(font->GlyphFor(c), question)) << "'" << char(c) << "'";
+    if (c != '?') {
+      EXPECT_FALSE(SameGlyph(font->GlyphFor(c), question)) << "'" << char(c) << "'";
+    }
   }
   std::set<uint32_t> authored;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(SWERVESHOT_ASSETS_DIR)) {
     if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json document =
+        nlohmann::json::parse(testing_support::ReadText(entry.path()), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << entry.path();
     CollectCodePoints(document, authored);
   }

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/SaveRecord.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SaveRecord.h"
 #include "game/flow/SaveRecords.h"
 #include "tests/game/support/TempFolder.h"
 

@@ -2,22 +2,21 @@
 // Runs `swerveshot sim` as a separate process and reads what it leaves: its exit code, its
 // summary (the last line of standard output), its trace and its standard error.
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TempFolder.h"
+
 namespace acceptance {
 
 using nlohmann::json;
 
+// The file's contents (the reader of tests/support), by the name the acceptance tests use.
 inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing_support::ReadText(path);
 }
 
 // NOLINTNEXTLINE(bugprone-exception-escape): the JSON library's moves do not throw either.

@@ -359,3 +359,23 @@ TEST_F(Simulator, TheTeachingLevelsWinWithATapAndTheFirstGapFailsIt) {
   ASSERT_EQ(gap.exitCode, 0);
   EXPECT_EQ(gap.summary["outcome"], "fail");
 }
+
+TEST_F(Simulator, AShotStackRidesIntoTheCollectorDoorAndEvolvesTheGunWhenThePlayerPasses) {
+  SimRun run = Sim("--tap --frames 360 --level-file " + std::string(SWERVESHOT_TESTS_DIR) +
+                   "/game/track/levels/StackRun.json");
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<std::string> order;
+  int evolvedTo = 0;
+  for (const json& line : run.Of("message")) {
+    const std::string type = line["class"];
+    if (type.rfind("TapeStack", 0) != 0) continue;
+    order.push_back(type);
+    if (type == "TapeStackReachedPlayerFromCollectorREvent")
+      evolvedTo = line["fields"]["LastEvolvedTapeLevel"];
+  }
+  // The stack (4 of 5) is filled by a shot, carried, parked and handed over on the pass.
+  EXPECT_EQ(order, (std::vector<std::string>{"TapeStackCollectedREvent",
+                                             "TapeStackCollectorDoorTriggeredByPlayerREvent",
+                                             "TapeStackReachedPlayerFromCollectorREvent"}));
+  EXPECT_EQ(evolvedTo, 5);
+}

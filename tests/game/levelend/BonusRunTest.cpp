@@ -11,7 +11,6 @@
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
-#include "engine/storage/AtomicFile.h"
 #include "game/core/GameStateHandler.h"
 #include "game/core/ReactiveMessageHelper.h"
 #include "game/core/Singleton.h"
@@ -30,6 +29,7 @@
 #include "game/wiring/GameTypes.h"
 #include "tests/game/levelend/BonusRunLevel.h"
 #include "tests/game/support/BootScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -93,10 +93,10 @@ class BonusRun : public ::testing::Test {
   }
   // The core record as the last save wrote it.
   nlohmann::json SavedCore() const {
-    std::string text;
-    engine::AtomicFile::Read(scene->Data().Path() + TolvekCore::Managers::SavePathHelper::CorePath,
-                             text);
-    return nlohmann::json::parse(text, nullptr, false);
+    return nlohmann::json::parse(
+        testing_support::ReadText(scene->Data().Path() +
+                                  TolvekCore::Managers::SavePathHelper::CorePath),
+        nullptr, false);
   }
 
   engine::AssetLibrary library{SWERVESHOT_ASSETS_DIR};
