@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameBoot.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/input/PlayerManager.h"
 #include "game/levelend/LevelEndManager.h"
 #include "game/track/UpgradeDoor.h"
@@ -47,9 +47,14 @@ namespace Doors = TolvekGame::InGame::Interactable::DoorSystem;
 
 bool DrawLevel(const std::string& path, engine::AssetLibrary& assets, const std::string& out,
                std::string* error) {
+  std::string text;
+  if (engine::AtomicFile::Read(path, text) != engine::AtomicFile::ReadResult::Ok) {
+    *error = path + ": no such file or not readable";
+    return false;
+  }
   std::shared_ptr<const engine::Template> level;
   try {
-    level = assets.ParseTemplate(path, ReadWholeFile(path));
+    level = assets.ParseTemplate(path, text);
   } catch (const std::exception& e) {
     *error = e.what();
     return false;
@@ -87,10 +92,10 @@ bool DrawLevel(const std::string& path, engine::AssetLibrary& assets, const std:
     if (!door->doorTitleText) continue;
     engine::GameObject* label = world.CreateObject("KindLabel", &door->GetTransform());
     label->GetTransform().SetLocalPosition(kKindLabelOffset);
-    auto* text = label->AddComponent<engine::TextMesh>();
-    text->text = door->doorTitleText->text;
-    text->characterSize = kKindLabelSize;
-    text->sortingOrder = door->doorTitleText->sortingOrder;
+    auto* kind = label->AddComponent<engine::TextMesh>();
+    kind->text = door->doorTitleText->text;
+    kind->characterSize = kKindLabelSize;
+    kind->sortingOrder = door->doorTitleText->sortingOrder;
   }
 
   float startZ = 0.0f;

@@ -15,17 +15,16 @@ def pairs(z0, step, choices):
 
 
 ORDERED = [
-    # 1: steer into the doors, one at a time, and through pickups.
-    (300, 100, [
-        ("pickups", 25, 0, 1, 3),
-        ("door", 50, -2, "rate", 3),
-        ("pickups", 75, 2, 1, 4),
-        ("door", 105, 2, "range", 3),
-        ("pickups", 135, -2, 1, 4),
-        ("door", 165, -2, "speed", 3),
-        ("pickups", 195, 2, 1, 4),
-        ("door", 225, 2, "rate", 4),
-        ("pickups", 255, 0, 1, 3),
+    # 1: steer into the doors, one at a time, and through pickups (short: the first minute).
+    (220, 100, [
+        ("pickups", 20, 0, 1, 3),
+        ("door", 45, -2, "rate", 3),
+        ("pickups", 65, 2, 1, 4),
+        ("door", 95, 2, "range", 3),
+        ("pickups", 115, -2, 1, 4),
+        ("door", 145, -2, "speed", 3),
+        ("pickups", 165, 2, 1, 3),
+        ("door", 190, 2, "rate", 4),
     ]),
     # 2: the first pairs: one better door each.
     (330, 0, pairs(45, 55, [
