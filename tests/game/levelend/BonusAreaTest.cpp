@@ -92,7 +92,7 @@ TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
   Load();
   ASSERT_NE(type, nullptr);
   ASSERT_EQ(type->BonusWallList.size(), 25u);
-  const int hardness[] = {3, 4, 5, 6, 8, 10, 13, 16, 20, 25, 30, 36};
+  const int hardness[] = {3, 5, 8, 12, 16, 20, 25, 30, 36, 42, 50, 60};
   for (size_t i = 0; i < type->BonusWallList.size(); ++i) {
     SCOPED_TRACE("wall " + std::to_string(i));
     LevelEndWallBase& wall = *type->BonusWallList[i];
@@ -163,8 +163,8 @@ TEST_F(BonusArea, AWallSpreadsItsColumnsEvenlyAcrossTheRoad) {
 TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
   Load();
   ASSERT_NE(type, nullptr);
-  // Wall 2 is hardness 5: hits of 2.3 count as 3, so the second one breaks it.
-  LevelEndBreakableColumn* column = NormalColumn(2);
+  // Wall 1 is hardness 5: hits of 2.3 count as 3, so the second one breaks it.
+  LevelEndBreakableColumn* column = NormalColumn(1);
   ASSERT_NE(column, nullptr);
   column->TakeDamage(2.3f);
   EXPECT_FLOAT_EQ(column->Durability(), 2.0f);
@@ -176,11 +176,11 @@ TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {
   column->TakeDamage(2.3f);  // a second bullet in the same step
   EXPECT_FLOAT_EQ(column->Durability(), broken);
   world.RunFrame(1.0f / 60.0f);
-  type->BonusWallList[2]->FireOnUpdate();
-  EXPECT_EQ(Columns(2).size(), 4u) << "an inactive wall keeps its queue";
-  type->BonusWallList[2]->ActivateWall();
-  type->BonusWallList[2]->FireOnUpdate();
-  EXPECT_EQ(Columns(2).size(), 3u);
+  type->BonusWallList[1]->FireOnUpdate();
+  EXPECT_EQ(Columns(1).size(), 4u) << "an inactive wall keeps its queue";
+  type->BonusWallList[1]->ActivateWall();
+  type->BonusWallList[1]->FireOnUpdate();
+  EXPECT_EQ(Columns(1).size(), 3u);
 }
 
 TEST_F(BonusArea, TheBonusStartsOnceHoweverOftenTheEntryIsEntered) {

@@ -175,7 +175,7 @@ TEST_F(BonusRun, TwoBulletsInOneStepBreakAColumnOfThreeAndItPaysOnce) {
   scene->RunFrames(1);
   EXPECT_GE(hits, 1);
   EXPECT_TRUE(handle.Get() == nullptr) << "the broken column is gone";
-  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 25.0f) << "the first wall's reward";
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
   EXPECT_EQ(Columns(0).size(), 3u);
 }
 
