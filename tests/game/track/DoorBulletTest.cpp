@@ -140,7 +140,8 @@ TEST_F(DoorBulletTest, ABulletCountsOnceWhereTwoDoorsOverlapAndNotAgainOnceStopp
   UpgradeDoor* second = DoorAt(
       {0.0f, 0.0f, z + 0.1f}, [](UpgradeDoor&) {}, &behind);
   ASSERT_GT(RunUntil([&] { return !bullet->IsFlying(); }, 60), 0);
-  Frames(30);  // the stopped bullet lies in both triggers, then goes back to its pool
+  Frames(10);  // the stopped bullet goes back to its pool; the runner is still short of the doors
+  ASSERT_TRUE(first->IsListening() && second->IsListening());
   EXPECT_EQ(front.size() + behind.size(), 1u) << "one bullet, one count";
   EXPECT_EQ(first->CurrentDoorValue() + second->CurrentDoorValue(), 1);
 }
@@ -166,7 +167,9 @@ TEST_F(DoorBulletTest, AnExplosionCountsAgainOnItsDoorAndOnTheDoorBesideIt) {
   EXPECT_EQ(beside.size(), 1u) << "the explosion only";
   EXPECT_EQ(door->CurrentDoorValue(), 2);
   EXPECT_EQ(neighbour->CurrentDoorValue(), 1);
-  Frames(30);
+  engine::Handle<UpgradeDoor> standing = door;
+  Frames(12);  // the runner is still short of the door
+  ASSERT_NE(standing.Get(), nullptr);
   EXPECT_EQ(struck.size(), 2u) << "the pooled bullet is never handled again";
 }
 
