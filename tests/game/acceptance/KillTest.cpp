@@ -34,9 +34,16 @@ std::vector<std::string> PlainLevels(const std::string& dataFolder) {
           "100000"};
 }
 
-// The bot playing the shipped levels from the saved one on, as a player would.
+// The bot playing the first shipped level over and over, as a player would: the shortest of
+// them, so that wins and their saves come often.
 std::vector<std::string> AutoplayedLevels(const std::string& dataFolder) {
-  return {"--data-dir", dataFolder, "--autoplay", "--levels", "100000"};
+  return {"--data-dir",
+          dataFolder,
+          "--autoplay",
+          "--levels",
+          "100000",
+          "--level-file",
+          std::string(SWERVESHOT_ASSETS_DIR) + "/levels/Level1.json"};
 }
 
 using Arguments = std::vector<std::string> (*)(const std::string& dataFolder);
@@ -140,7 +147,7 @@ TEST(KillTest, AKillAtAnyMomentLosesNothing) {
   EXPECT_GE(progress, 10);
 }
 
-TEST(KillTest, AKillWhileTheBotPlaysTheShippedLevelsLosesNothing) {
+TEST(KillTest, AKillWhileTheBotPlaysAShippedLevelLosesNothing) {
   game_testing::TempFolder folder;
   const std::string data = folder.File("data");
   std::filesystem::create_directories(data);

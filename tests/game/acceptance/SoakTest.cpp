@@ -101,9 +101,9 @@ TEST(Soak, LevelAfterLevelNothingIsLostAndNothingGrows) {
   // The bot: every level is won and the next one loaded, the ordered list through and then
   // random levels.
   const int botLevels = std::max(2 * shipped, 40);
-  const SoakRun bot = Soak(
-      folder, "bot",
-      {"--autoplay", "--levels", std::to_string(botLevels), "--report", folder.File("bot.json")});
+  const SoakRun bot = Soak(folder, "bot",
+                           {"--autoplay", "--levels", std::to_string(botLevels), "--max-seconds",
+                            std::to_string(botLevels * 120), "--report", folder.File("bot.json")});
   ASSERT_TRUE(WIFEXITED(bot.status) && WEXITSTATUS(bot.status) == 0) << bot.errors;
   ASSERT_EQ(bot.lines.size(), static_cast<size_t>(botLevels) + 1) << bot.errors;
   const json summary = json::parse(bot.lines.back());
