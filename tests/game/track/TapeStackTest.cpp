@@ -11,6 +11,7 @@
 #include "game/analytics/RemoteKeys.h"
 #include "game/core/messages/TapeStackMessages.h"
 #include "game/flow/ConveyorController.h"
+#include "game/motion/Mover.h"
 #include "game/track/TapePlayer.h"
 #include "game/track/TapeStackBase.h"
 #include "game/track/TapeStackCollectorDoor.h"
@@ -223,6 +224,28 @@ TEST_F(TapeStackTest, ThePlayerRunningIntoAStackCollectsItAtItsLevel) {
   EXPECT_TRUE(stack->IsCollected());
   EXPECT_EQ(stack->LastEvolvedTapeLevel(), 4);
   EXPECT_EQ(collected.size(), 1u);
+}
+
+TEST_F(TapeStackTest, AManualMoverStartsOnTheFirstRollAndStopsAtCollection) {
+  TolvekCore::CoreMechanics::Mover* mover = nullptr;
+  TapeStackBase* stack = Place<TapeStackBase>("TapeStack", 150.0f, [&](TapeStackBase& s) {
+    s.startTapeLevel = 0;
+    s.maxTapeLevel = 3;
+    mover = s.GetGameObject().AddComponent<TolvekCore::CoreMechanics::Mover>();
+    mover->initType = TolvekCore::CoreMechanics::InitType::Manually;
+    mover->vectors = {{2.0f, 0.0f, 0.0f}};
+  });
+  Frame();
+  EXPECT_FALSE(mover->HasInitialized());
+  Hit(*stack, 1);
+  EXPECT_TRUE(mover->HasInitialized());
+  Seconds(0.5f);
+  EXPECT_GT(stack->GetTransform().Position().x, 0.1f);  // sliding to the right
+  Hit(*stack, 2);
+  Seconds(0.3f);
+  ASSERT_TRUE(stack->IsCollected());
+  EXPECT_TRUE(mover->HasStopped());
+  EXPECT_FALSE(mover->Enabled());
 }
 
 TEST_F(TapeStackTest, TheConveyorCarriesACollectedStackOnItsSnapPoint) {
