@@ -3,9 +3,10 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <string>
 
 #include "engine/scene/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "game/util/GUILabelHelper.h"
 
 namespace TolvekCore::Debugging {
@@ -35,10 +36,13 @@ std::string WithGroupSeparators(const std::string& number) {
 
 // The process's resident memory in bytes, where the system tells it; -1 elsewhere.
 int64_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
+  std::string statm;
+  if (engine::AtomicFile::Read("/proc/self/statm", statm) != engine::AtomicFile::ReadResult::Ok) {
+    return -1;
+  }
   long long pages = 0;
   long long resident = 0;
-  if (!(statm >> pages >> resident)) return -1;
+  if (std::sscanf(statm.c_str(), "%lld %lld", &pages, &resident) != 2) return -1;
   return resident * static_cast<int64_t>(sysconf(_SC_PAGESIZE));
 }
 
