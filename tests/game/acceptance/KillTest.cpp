@@ -133,16 +133,22 @@ int KillAtRandomMoments(Arguments arguments, const std::string& data, int cycles
   return cyclesWithProgress;
 }
 
+// How long this build takes from the start of a run to its first win: the kills land from a
+// quarter of that to twice it, during the boot, the play and the saves of wins (a sanitizer
+// build is slower at all of them).
+int64_t MillisecondsToFirstWin(Arguments arguments, const std::string& data) {
+  return MillisecondsUntil(arguments, data, [&] {
+    return std::filesystem::exists(data + "/CoreSaveFile.tolvek") && SavedLevel(data) >= 1;
+  });
+}
+
 TEST(KillTest, AKillAtAnyMomentLosesNothing) {
   game_testing::TempFolder folder;
   const std::string data = folder.File("data");
   std::filesystem::create_directories(data);
-  // How long this build takes from its start to its first save (a sanitizer build is slower): the
-  // kills land from half that to several saves later.
-  const int64_t firstSave = MillisecondsUntil(
-      PlainLevels, data, [&] { return std::filesystem::exists(data + "/CoreSaveFile.tolvek"); });
-  const int progress =
-      KillAtRandomMoments(PlainLevels, data, 100, firstSave / 2, firstSave * 2 + 20);
+  const int64_t firstWin = MillisecondsToFirstWin(PlainLevels, data);
+  ASSERT_GE(SavedLevel(data), 1) << "no level won in " << firstWin << " ms";
+  const int progress = KillAtRandomMoments(PlainLevels, data, 100, firstWin / 4, firstWin * 2);
   // The kills landed while levels were being won and saved.
   EXPECT_GE(progress, 10);
 }
@@ -151,11 +157,7 @@ TEST(KillTest, AKillWhileTheBotPlaysAShippedLevelLosesNothing) {
   game_testing::TempFolder folder;
   const std::string data = folder.File("data");
   std::filesystem::create_directories(data);
-  // How long this build takes to boot and win the first level: the kills land from a quarter of
-  // that to twice it, during the boot, the play and the saves of a win.
-  const int64_t firstWin = MillisecondsUntil(AutoplayedLevels, data, [&] {
-    return std::filesystem::exists(data + "/CoreSaveFile.tolvek") && SavedLevel(data) >= 1;
-  });
+  const int64_t firstWin = MillisecondsToFirstWin(AutoplayedLevels, data);
   ASSERT_GE(SavedLevel(data), 1) << "the bot won no level in " << firstWin << " ms";
   const int progress = KillAtRandomMoments(AutoplayedLevels, data, 100, firstWin / 4, firstWin * 2);
   EXPECT_GE(progress, 10);
