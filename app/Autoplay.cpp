@@ -14,8 +14,11 @@
 #include "game/levelend/BrustBreakableTower.h"
 #include "game/track/BulletPowerCollectable.h"
 #include "game/track/Collectable.h"
+#include "game/track/ObstacleBase.h"
 #include "game/track/Obstacles.h"
 #include "game/track/StarUpgradeDoor.h"
+#include "game/track/TapeStackBase.h"
+#include "game/track/TapeStackCollectorDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
 
@@ -59,6 +62,10 @@ constexpr float kPickupWorth = 4.0f;
 constexpr float kBadPickupWorth = -8.0f;
 constexpr float kPowerCardWorth = 4.0f;
 constexpr float kRampWorth = 5.0f;
+// A stack is run into (collecting it, however full); the collector door hands the collected
+// stacks to the gun.
+constexpr float kStackWorth = 6.0f;
+constexpr float kCollectorDoorWorth = 8.0f;
 constexpr float kObstacleWorth = -12.0f;
 constexpr float kGapWorth = -30.0f;
 // A standing tower is lined up from afar, to be shot, and passed by when close.
@@ -75,9 +82,10 @@ bool Listening(const engine::Component& c) {
   return !interactable || interactable->IsListening();
 }
 
-engine::GameObject* DetectorObject(const Interactable::BaseInteractable& interactable) {
-  return interactable.playerDetector ? &interactable.playerDetector->GetGameObject()
-                                     : &interactable.GetGameObject();
+// Where the runner meets a thing: its player detector's object, or its own.
+engine::GameObject* Shape(const engine::Handle<TolvekGame::Player::PlayerDetector>& detector,
+                          const engine::Component& thing) {
+  return detector ? &detector->GetGameObject() : &thing.GetGameObject();
 }
 
 }  // namespace
@@ -112,18 +120,23 @@ void Autoplay::Scan(engine::GameObject& level) {
   level.GetComponentsInChildren(all, true);
   for (engine::Component* c : all) {
     if (auto* door = dynamic_cast<UpgradeDoor*>(c)) {
-      Add(Kind::Door, *door, DetectorObject(*door));
+      Add(Kind::Door, *door, Shape(door->playerDetector, *door));
     } else if (auto* star = dynamic_cast<Interactable::DoorSystem::StarUpgradeDoor*>(c)) {
-      Add(Kind::StarDoor, *star, DetectorObject(*star));
+      Add(Kind::StarDoor, *star, Shape(star->playerDetector, *star));
     } else if (auto* pickup = dynamic_cast<Interactable::BaseCollectable*>(c)) {
-      Add(Kind::Pickup, *pickup, DetectorObject(*pickup));
+      Add(Kind::Pickup, *pickup, Shape(pickup->playerDetector, *pickup));
     } else if (auto* obstacle = dynamic_cast<Interactable::BaseObstacle*>(c)) {
-      Add(Kind::Obstacle, *obstacle, DetectorObject(*obstacle));
+      Add(Kind::Obstacle, *obstacle, Shape(obstacle->playerDetector, *obstacle));
+    } else if (auto* composed = dynamic_cast<ObstacleSystem::ObstacleBase*>(c)) {
+      Add(Kind::Obstacle, *composed, Shape(composed->playerDetector, *composed));
     } else if (auto* ramp = dynamic_cast<Interactable::RampInteractable*>(c)) {
-      Add(Kind::Ramp, *ramp, DetectorObject(*ramp));
+      Add(Kind::Ramp, *ramp, Shape(ramp->playerDetector, *ramp));
     } else if (auto* card = dynamic_cast<BulletPowerCollectable*>(c)) {
-      Add(Kind::PowerCard, *card,
-          card->playerDetector ? &card->playerDetector->GetGameObject() : &card->GetGameObject());
+      Add(Kind::PowerCard, *card, Shape(card->playerDetector, *card));
+    } else if (auto* stack = dynamic_cast<TolvekGame::InGame::TapeStackBase*>(c)) {
+      Add(Kind::Stack, *stack, Shape(stack->playerDetector, *stack));
+    } else if (auto* collector = dynamic_cast<TolvekGame::InGame::TapeStackCollectorDoor*>(c)) {
+      Add(Kind::CollectorDoor, *collector, Shape(collector->playerDetector, *collector));
     } else if (auto* gap = dynamic_cast<EmptyRoad*>(c)) {
       Add(Kind::Gap, *gap,
           gap->myCollider ? &gap->myCollider->GetGameObject() : &gap->GetGameObject());
@@ -162,8 +175,16 @@ float Autoplay::Worth(const Thing& thing, float distance) {
     }
     case Kind::PowerCard:
       return static_cast<BulletPowerCollectable*>(c)->IsCollected() ? 0.0f : kPowerCardWorth;
-    case Kind::Obstacle:
-      return kObstacleWorth;
+    case Kind::Obstacle: {
+      auto* composed = dynamic_cast<ObstacleSystem::ObstacleBase*>(c);
+      return composed && composed->IsDead() ? 0.0f : kObstacleWorth;
+    }
+    case Kind::Stack:
+      return static_cast<TolvekGame::InGame::TapeStackBase*>(c)->IsCollected() ? 0.0f : kStackWorth;
+    case Kind::CollectorDoor:
+      return static_cast<TolvekGame::InGame::TapeStackCollectorDoor*>(c)->IsPlayerTriggered()
+                 ? 0.0f
+                 : kCollectorDoorWorth;
     case Kind::Gap:
       return static_cast<EmptyRoad*>(c)->HasFailed() ? 0.0f : kGapWorth;
     case Kind::Ramp:

@@ -8,8 +8,9 @@
 // player sees it now (a door's number as it reads, not what shooting will make of it), and drags
 // towards the best. Ahead of a pair of doors the lane of the door that pays more scores, the other
 // counts against; gaps, obstacles and standing towers count against; pickups that pay, stars,
-// power cards and ramps count for; what is near weighs more than what is far. A finger dragged to
-// the screen's edge is lifted and put down again in the middle. Outside play it lifts the finger.
+// power cards, tape stacks, the collector door and ramps count for; what is near weighs more than
+// what is far. A finger dragged to the screen's edge is lifted and put down again in the middle.
+// Outside play it lifts the finger.
 #include <cstdint>
 #include <vector>
 
@@ -32,7 +33,18 @@ class Autoplay {
   static engine::Vector2 PressPoint(engine::Vector2Int screen);
 
  private:
-  enum class Kind { Door, StarDoor, Pickup, PowerCard, Obstacle, Gap, Ramp, Tower };
+  enum class Kind {
+    Door,
+    StarDoor,
+    Pickup,
+    PowerCard,
+    Stack,
+    CollectorDoor,
+    Obstacle,
+    Gap,
+    Ramp,
+    Tower
+  };
   struct Thing {
     Kind kind;
     engine::Handle<engine::Component> component;

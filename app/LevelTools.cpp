@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
 #include "app/LevelCheck.h"
+#include "app/LevelDraw.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -111,6 +112,24 @@ int Check(engine::AssetLibrary& assets, const std::vector<std::string>& files) {
   return 1;
 }
 
+int Draw(engine::AssetLibrary& assets, const std::string& level, const std::string& out) {
+  std::string error;
+  std::string path = level;
+  int number = 0;
+  if (ParseInteger(level, number)) {
+    std::optional<LevelList> shipped = ShippedLevels(assets, &error);
+    if (!shipped) return Fail(error, 1);
+    if (number < 1 || static_cast<size_t>(number) > shipped->ordered.size()) {
+      return Fail("there is no level " + level + " (the ordered list has " +
+                      std::to_string(shipped->ordered.size()) + ")",
+                  2);
+    }
+    path = assets.Folder() + "/" + shipped->ordered[number - 1];
+  }
+  if (!DrawLevel(path, assets, out, &error)) return Fail(error, 1);
+  return 0;
+}
+
 }  // namespace
 
 int RunLevelTools(int argc, char** argv) {
@@ -156,7 +175,7 @@ int RunLevelTools(int argc, char** argv) {
   TolvekGame::RegisterGameTypes();
   engine::AssetLibrary assets(assetsDir);
   if (tool == "check") return Check(assets, files);
-  return Fail("draw is not built yet", 1);
+  return Draw(assets, files[0], out);
 }
 
 }  // namespace app

@@ -51,6 +51,8 @@ void ObstacleBase::RemoveReactions() {
 }
 
 void ObstacleComponent::OnEnable() {
+  // Left empty, a module serves the obstacle it sits on (or under).
+  if (!obstacleBase) obstacleBase = GetGameObject().GetComponentInParent<ObstacleBase>();
   ObstacleBase* base = obstacleBase.Get();
   if (!base) return;
   base->OnBulletHit.Add(this, &ObstacleComponent::BulletHit);

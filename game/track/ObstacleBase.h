@@ -67,7 +67,8 @@ class ObstacleBase : public engine::Component {
 // The plain obstacle: the base's behaviour and nothing more.
 class ObstacleDefault final : public ObstacleBase {};
 
-// A behaviour module of an obstacle: listens to its base's callbacks while enabled.
+// A behaviour module of an obstacle: listens to its base's callbacks while enabled. Without an
+// authored base it takes the one on its object or above it.
 class ObstacleComponent : public engine::Component {
  public:
   engine::Handle<ObstacleBase> obstacleBase;

@@ -66,7 +66,9 @@ std::shared_ptr<engine::Mesh> TapePile(int rolls, float radius, float coreRadius
         for (auto [rho, y] : {std::pair{rho0, y0}, std::pair{rho1, y1}}) {
           const engine::Vector3 at{r.x * rho, y, r.z * rho};
           mesh->vertices.push_back({at + engine::Vector3{0.0f, base, 0.0f}, n});
-          mesh->blendTarget.push_back({at, n});
+          // Empty, the whole pile is squashed to the height of one roll.
+          mesh->blendTarget.push_back(
+              {engine::Vector3{at.x, (at.y + base) / static_cast<float>(rolls), at.z}, n});
         }
       }
       for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {

@@ -153,7 +153,9 @@ TEST_F(LevelCheck, EachBrokenLevelGetsOneMessageNamingTheObjectAndField) {
       {"an obstacle door with nothing to shoot",
        [](json& l) {
          LeftDoor(l)["overrides"].update(
-             {{"UpgradeDoor.haveObstacle", true}, {"UpgradeDoor.obstacleHitCount", 3}});
+             {{"UpgradeDoor.haveObstacle", true},
+              {"UpgradeDoor.obstacleHitCount", 3},
+              {"Obstacle/DoorObstacleAdapter.obstaclePieceList", json::array()}});
        },
        "Doors/Left", "UpgradeDoor.obstacleAdapter", "never opens"},
       {"a pair whose doors stand apart",

@@ -2,7 +2,7 @@
 # the simulator: the replay carries the script's input as it was, and the two runs trace the same
 # game, line for line, to the level's win.
 file(REMOVE_RECURSE ${WORK})
-execute_process(COMMAND ${PROGRAM} --headless --frames 1000 --seed 5 --input ${SCRIPT}
+execute_process(COMMAND ${PROGRAM} --headless --frames 2000 --seed 5 --input ${SCRIPT}
                         --frame-seconds 0.012,0.02,0.031,0.0167 --record ${WORK}/run.replay
                         --trace ${WORK}/recorded.jsonl --data-dir ${WORK}/data
                 RESULT_VARIABLE result ERROR_VARIABLE errors)

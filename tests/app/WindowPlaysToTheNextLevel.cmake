@@ -5,7 +5,7 @@
 # no studio settings for the window's analytics) are the window's own.
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
-                        ${PROGRAM} --frames 1100 --log --data-dir ${WORK}/data --input ${SCRIPT}
+                        ${PROGRAM} --frames 2100 --log --data-dir ${WORK}/data --input ${SCRIPT}
                         --record ${WORK}/window.replay --trace ${WORK}/window.jsonl
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT result EQUAL 0)

@@ -60,7 +60,7 @@ std::vector<std::unique_ptr<Played>> PlayEach(const game_testing::TempFolder& fo
       running.push_back(std::async(std::launch::async, [&, i] {
         const std::string prefix = folder.File("run" + std::to_string(i) + "-");
         std::string arguments = how;
-        arguments += " --until end --max-seconds 300 --report " + prefix + "report.json";
+        arguments += " --until end --report " + prefix + "report.json";
         arguments += " --level-file " + std::string(SWERVESHOT_ASSETS_DIR) + "/" + levels[i].path;
         auto p = std::make_unique<Played>(
             Played{levels[i], acceptance::RunSim(SWERVESHOT_PROGRAM, prefix, arguments), {}});
@@ -80,7 +80,7 @@ TEST(Autoplay, WinsEveryShippedLevelTakingTheBetterDoorOfNineInTenPairs) {
   ASSERT_GE(levels.size(), 5u);
   int pairs = 0, better = 0;
   std::string table;
-  for (const auto& played : PlayEach(folder, levels, "--autoplay")) {
+  for (const auto& played : PlayEach(folder, levels, "--autoplay --max-seconds 300")) {
     const Played& p = *played;
     ASSERT_EQ(p.run.exitCode, 0) << p.level.path << "\n" << p.run.errors;
     EXPECT_EQ(p.run.summary["outcome"], "win") << p.level.path;
@@ -98,14 +98,15 @@ TEST(Autoplay, WinsEveryShippedLevelTakingTheBetterDoorOfNineInTenPairs) {
 
 // Going straight from the tap, the runner meets the doors where the level puts them, not where
 // it pays: from the third ordered level on, the shipped levels make it fail or lose most of their
-// door pairs (a failed level loses all of its own).
+// door pairs (a level it does not win, by a fall or held at an obstacle for two minutes, loses
+// all of its own).
 TEST(Autoplay, ARunThatNeverSteersLosesMostDoorChoicesFromTheThirdLevelOn) {
   game_testing::TempFolder folder;
   std::vector<ShippedLevel> levels = ShippedLevels();
   std::erase_if(levels, [](const ShippedLevel& l) { return l.list == "levelList" && l.index < 2; });
   int pairs = 0, lost = 0;
   std::string table;
-  for (const auto& played : PlayEach(folder, levels, "--tap")) {
+  for (const auto& played : PlayEach(folder, levels, "--tap --max-seconds 120")) {
     const Played& p = *played;
     ASSERT_EQ(p.run.exitCode, 0) << p.level.path << "\n" << p.run.errors;
     const int levelPairs = p.report["pairs"].get<int>();

@@ -87,18 +87,19 @@ TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
   EXPECT_EQ(run.summary["state"], "InGame");
 }
 
-TEST_F(Simulator, TwelveLevelsWalkTheOrderedListThenLoopTheRandomOne) {
-  SimRun run = Sim("--tap --win-after 0.5 --levels 12");
+TEST_F(Simulator, ThirtyLevelsWalkTheOrderedListThenLoopTheRandomOne) {
+  SimRun run = Sim("--tap --win-after 0.5 --levels 30");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.Levels(), (std::vector<std::string>{
-                              "levelList 0", "levelList 1", "levelList 2", "randomLevelList 0",
-                              "randomLevelList 1", "randomLevelList 0", "randomLevelList 1",
-                              "randomLevelList 0", "randomLevelList 1", "randomLevelList 0",
-                              "randomLevelList 1", "randomLevelList 0"}));
-  EXPECT_EQ(run.summary["levelsEnded"], 12);
-  json expected = {{"LevelNumber", 12},          {"LevelIndex", 1},
+  // The 20 ordered levels, the 8 random ones, then the random list again from its start.
+  std::vector<std::string> walked;
+  for (int i = 0; i < 20; ++i) walked.push_back("levelList " + std::to_string(i));
+  for (int i = 0; i < 10; ++i) walked.push_back("randomLevelList " + std::to_string(i % 8));
+  EXPECT_EQ(run.Levels(), walked);
+  EXPECT_EQ(run.summary["levelsEnded"], 30);
+  // The first level guarantees the money for a first purchase.
+  json expected = {{"LevelNumber", 30},          {"LevelIndex", 2},
                    {"IsRandom", true},           {"HighDistance", 0.0},
-                   {"LevelEndCompleteCount", 0}, {"Score", 0.0}};
+                   {"LevelEndCompleteCount", 0}, {"Score", 100.0}};
   EXPECT_EQ(run.summary["core"], expected);
   EXPECT_EQ(CoreFile(), expected);
   // The last save line in the trace is what the file holds.
@@ -115,7 +116,7 @@ TEST_F(Simulator, TheSavedLevelIsPlayedAfterARestart) {
   ASSERT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.Levels(), std::vector<std::string>{"levelList 2"});
   EXPECT_EQ(second.summary["core"]["LevelNumber"], 3);
-  EXPECT_EQ(second.summary["core"]["IsRandom"], true);
+  EXPECT_EQ(second.summary["core"]["IsRandom"], false);
 }
 
 TEST_F(Simulator, ACorruptCoreFileDoesNotStopTheBoot) {
@@ -340,21 +341,23 @@ TEST_F(Simulator, ARunStoppedAtABonusWallWinsOnceASecondLater) {
   EXPECT_LT(core["HighDistance"].get<double>(), 10.0);
 }
 
-// The shipped levels, played in order with one tap each and no steering, each reach the bonus
-// area and win: the road carries the runner past the level's end.
-TEST_F(Simulator, EveryShippedLevelWinsWithATap) {
-  const SimRun run = Sim("--tap --levels 5 --max-seconds 120");
-  ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1", "levelList 2",
-                                                    "randomLevelList 0", "randomLevelList 1"}));
+// The two teaching levels are won with one tap and no steering; the first level with a gap (the
+// tenth) is lost that way: the gap lies in the middle of the road.
+TEST_F(Simulator, TheTeachingLevelsWinWithATapAndTheFirstGapFailsIt) {
+  const SimRun teaching = Sim("--tap --levels 2 --max-seconds 120");
+  ASSERT_EQ(teaching.exitCode, 0);
+  EXPECT_EQ(teaching.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1"}));
   int wins = 0, fails = 0;
-  for (const json& line : run.Of("event")) {
+  for (const json& line : teaching.Of("event")) {
     wins += line["name"] == "OnLevelWinStarted";
     fails += line["name"] == "OnLevelFailStarted";
   }
-  EXPECT_EQ(wins, 5);
+  EXPECT_EQ(wins, 2);
   EXPECT_EQ(fails, 0);
-  EXPECT_GT(run.summary["core"]["HighDistance"].get<double>(), 0.0);
+  EXPECT_GT(teaching.summary["core"]["HighDistance"].get<double>(), 0.0);
+  const SimRun gap = Sim("--level 9 --tap --until end --max-seconds 60");
+  ASSERT_EQ(gap.exitCode, 0);
+  EXPECT_EQ(gap.summary["outcome"], "fail");
 }
 
 TEST_F(Simulator, AShotStackRidesIntoTheCollectorDoorAndEvolvesTheGunWhenThePlayerPasses) {

@@ -255,4 +255,54 @@ TEST_F(BonusRun, ANegativeCompletedRunCountStillPicksAPodiumAndAValueSet) {
   EXPECT_EQ(Type().BonusWallList.front()->WallNumber, 3) << "the first value set";
 }
 
+// Hits of 2.3 count as 3: a column of 5 breaks on the second and pays its reward then, once; a
+// column broken once the run has ended pays nothing.
+TEST_F(BonusRun, AColumnPaysOnTheHitThatBreaksItUnlessTheRunHasEnded) {
+  State().ChangeGameState(GameState::InGame);
+  Type().SetLevelEnd(Player());
+  std::vector<LevelEndBreakableColumn*> columns;
+  for (LevelEndBreakableColumn* c : Columns(1)) {
+    if (c->GetGameObject().Name() == "Column") columns.push_back(c);
+  }
+  ASSERT_GE(columns.size(), 2u);
+  ASSERT_FLOAT_EQ(columns[0]->Durability(), 5.0f);
+  const float money = Score().GameScore()->Value();
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money);
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+  columns[0]->TakeDamage(2.3f);
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+
+  State().ChangeGameState(GameState::Finished);
+  columns[1]->TakeDamage(5.0f);
+  EXPECT_TRUE(columns[1]->IsBroken());
+  EXPECT_FLOAT_EQ(Score().GameScore()->Value(), money + 10.0f);
+}
+
+// The flag stands at the best distance and, once the runner passes it, runs 3 units ahead; without
+// a best distance it is hidden until the bonus starts.
+TEST_F(BonusRun, TheBestDistanceFlagWaitsAtTheRecordThenRunsAheadOfTheRunner) {
+  LevelEndHighScore* flag = Type().highScoreObject.Get();
+  ASSERT_NE(flag, nullptr);
+  EXPECT_FALSE(flag->GetGameObject().ActiveSelf()) << "no best distance yet";
+  State().ChangeGameState(GameState::InGame);
+  Type().SetLevelEnd(Player());
+  EXPECT_TRUE(flag->GetGameObject().ActiveSelf());
+
+  Core().HighDistance = 5.0f;
+  Game().RestartLevelClicked();
+  scene->RunFrames(61);
+  flag = Type().highScoreObject.Get();
+  const float record = levelend_testing::kLevelEndZ + 5.0f;
+  EXPECT_FLOAT_EQ(flag->GetTransform().Position().z, record);
+  State().ChangeGameState(GameState::InGame);
+  while (Player().CurrentDistance() < record + 1.0f &&
+         State().CurrentState() != GameState::Finished)
+    scene->RunFrames(1);
+  ASSERT_NE(State().CurrentState(), GameState::Finished);
+  scene->RunFrames(1);
+  EXPECT_NEAR(flag->GetTransform().Position().z, Player().CurrentDistance() + 3.0f, 0.3f);
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(Burst, AHitThrowsItsShareOfPiecesWhichSettleIntoTheBar) {
 
 // The ripple after a hit scales the lines of the hit group (as many lines as the tower has
 // segments) one after another, each through its "Scale" state and back.
-TEST_F(Burst, AHitRipplesUpTheStandingLinesOfItsSegment) {
+TEST_F(Burst, AHitRipplesUpTheLinesOfItsGroup) {
   BrustBreakableTower* tower = Load<BrustBreakableTower>("BurstTower.json");
   ASSERT_NE(tower, nullptr);
   const auto& lines = tower->lineBreakableList;
@@ -107,6 +107,20 @@ TEST_F(Burst, AHitRipplesUpTheStandingLinesOfItsSegment) {
     EXPECT_TRUE(line(i).IsInState("Idle"));
     EXPECT_FLOAT_EQ(lines[i]->GetTransform().LocalScale().x, 1.0f);
   }
+}
+
+// A line count that is no multiple of the segment count leaves the top group short: the ripple
+// stops at the last line.
+TEST_F(Burst, TheRippleOfTheTopGroupStopsAtTheLastLine) {
+  BrustBreakableTower* tower = Load<BrustBreakableTower>("BurstTower.json");
+  ASSERT_NE(tower, nullptr);
+  tower->lineBreakableList.pop_back();  // 20 lines: the top group is lines 18 and 19
+  Frames(1);
+  tower->BreakPart(19);
+  tower->BulletHitBoing();
+  Frames(30);
+  EXPECT_EQ(tower->lineBreakableList[19]->ScaleCount(), 1);
+  EXPECT_EQ(tower->lineBreakableList[18]->ScaleCount(), 0);
 }
 
 TEST_F(Burst, AFullHitThrowsEverythingAndTheTowerIsGoneAfterItsSegmentsClose) {

@@ -151,6 +151,16 @@ TEST_F(ObstacleSystemTest, AnObstacleThePlayerCannotCloseHitsAndShowsTheExpWordE
   EXPECT_EQ(calls, (std::vector<std::string>{"player", "player", "bullet"}));
 }
 
+TEST_F(ObstacleSystemTest, AModuleWithoutAnAuthoredBaseServesTheObstacleItSitsOn) {
+  auto* impact = Place<ObstacleImpactModule>("CrateObstacle", 30.0f,
+                                             [](ObstacleImpactModule& m) { m.obstacleBase = {}; });
+  ObstacleBase* crate = impact->GetGameObject().GetComponent<ObstacleBase>();
+  EXPECT_EQ(impact->obstacleBase.Get(), crate);
+  RunInto(*crate);
+  Frame();
+  EXPECT_LT(player->CurrentSpeed(), 0.0f);
+}
+
 TEST_F(ObstacleSystemTest, ABrokenBarrierThrowsEveryBlockStopsItsRailAndLeavesItsFlag) {
   engine::GameObject* object = PlaceObject("BarrierObstacle", 30.0f);
   auto* barrier = object->GetComponent<ObstacleBase>();

@@ -11,6 +11,8 @@
 #include "game/analytics/RemoteKeys.h"
 #include "game/core/messages/TapeStackMessages.h"
 #include "game/flow/ConveyorController.h"
+#include "game/motion/Mover.h"
+#include "game/track/TapePlayer.h"
 #include "game/track/TapeStackBase.h"
 #include "game/track/TapeStackCollectorDoor.h"
 #include "game/weapon/Bullet.h"
@@ -18,14 +20,14 @@
 #include "game/weapon/TapeBullet.h"
 #include "game/weapon/TapeGunModel.h"
 #include "game/weapon/TapeWeaponController.h"
-#include "tests/game/weapon/PlayerWeaponScene.h"
+#include "tests/game/track/TrackScene.h"
 
 namespace TolvekGame::InGame {
 namespace {
 
 using ReactiveSystem::ReactiveMessageHelper;
 
-class TapeStackTest : public weapontest::PlayerWeaponScene {
+class TapeStackTest : public track_testing::TrackScene {
  protected:
   void SetUp() override {
     {
@@ -41,45 +43,38 @@ class TapeStackTest : public weapontest::PlayerWeaponScene {
         });
   }
 
-  // A stack from the template at (x, 0, z), far down the road by default; `start` and `max` are
-  // set before it wakes.
+  // A stack from the template at (x, 0, z), far down the road by default, with these levels.
   TapeStackBase* MakeStack(int start, int max, float z = 150.0f, float x = 0.0f) {
-    engine::World::ConstructionScope scope(world);
-    auto tmpl = library.LoadTemplateOrThrow("templates/track/TapeStack.json");
-    engine::GameObject* object = engine::Instantiate(*tmpl, world, &level->GetTransform());
-    object->GetTransform().SetPosition({x, 0.0f, z});
-    auto* stack = object->GetComponent<TapeStackBase>();
-    stack->startTapeLevel = start;
-    stack->maxTapeLevel = max;
+    TapeStackBase* stack = Place<TapeStackBase>("TapeStack", z, [=](TapeStackBase& s) {
+      s.startTapeLevel = start;
+      s.maxTapeLevel = max;
+      s.GetTransform().SetPosition({x, 0.0f, z});
+    });
     return stack;
   }
 
   TapeStackCollectorDoor* MakeDoor(float z) {
-    engine::World::ConstructionScope scope(world);
-    engine::GameObject* object = engine::Instantiate(
-        *library.LoadTemplateOrThrow("templates/track/TapeStackCollectorDoor.json"), world,
-        &level->GetTransform());
-    object->GetTransform().SetPosition({0.0f, 0.0f, z});
-    return object->GetComponent<TapeStackCollectorDoor>();
+    return Place<TapeStackCollectorDoor>("TapeStackCollectorDoor", z);
   }
 
-  // A bullet from the shipped template whose roll shows `level`, standing in the stack's trigger.
-  Bullet* MakeBullet(const TapeStackBase& stack, int level) {
+  // A bullet from the shipped template (its roll has a model) launched from `at` down the road
+  // with this damage and range.
+  Bullet* Launch(engine::Vector3 at, float damage, float range = 20.0f) {
     Bullet* bullet = nullptr;
     {
       engine::World::ConstructionScope scope(world);
       engine::GameObject* object =
           engine::Instantiate(*library.LoadTemplateOrThrow("weapon/Bullet.json"), world);
-      object->GetTransform().SetPosition(stack.col->GetTransform().Position());
+      object->GetTransform().SetPosition(at);
       bullet = object->GetComponent<Bullet>();
     }
-    bullet->Construct(static_cast<float>(level), 20.0f, 10.0f, true, 0.0f, 0, 20.0f, false, 1);
+    bullet->Construct(damage, range, 10.0f, true, 0.0f, 0, 20.0f, false, 1);
     return bullet;
   }
 
   // A roll of `level` handed over by the stack's detector, as a bullet entering it is.
   TapeBullet* Hit(TapeStackBase& stack, int level) {
-    Bullet* bullet = MakeBullet(stack, level);
+    Bullet* bullet = Launch(stack.col->GetTransform().Position(), static_cast<float>(level));
     stack.bulletDetector->TriggerBullet(*bullet);
     return LastClone(stack);
   }
@@ -116,7 +111,7 @@ class TapeStackTest : public weapontest::PlayerWeaponScene {
     for (const auto& roll : Weapon().SpawnedTapeBulletList) levels.push_back(roll->StartLevel);
     return levels;
   }
-  void Pass(TapeStackCollectorDoor& door) { door.playerDetector->TriggerEnter.Invoke(*player); }
+  void PassDoor(TapeStackCollectorDoor& door) { door.playerDetector->TriggerEnter.Invoke(*player); }
 
   TolvekCore::Managers::GameManager* game = nullptr;
   std::vector<const TapeStackBase*> collected;
@@ -169,6 +164,28 @@ TEST_F(TapeStackTest, RollsCountInAtTheLevelTheyShowAndAFullStackIsCollected) {
   EXPECT_EQ(collected.size(), 1u);
 }
 
+TEST_F(TapeStackTest, AFlyingRollCountsInAtTheLevelItShowsWhenItArrives) {
+  TapeStackBase* stack = MakeStack(2, 10);
+  // The trigger's front face is 0.7 before the stack; a bullet (radius 0.25) meets it 0.95 before.
+  const engine::Vector3 contact =
+      stack->col->GetTransform().Position() - engine::Vector3{0.0f, 0.0f, 0.95f};
+  // A bullet launched so far back that `left` of its damage remains when it arrives (damage
+  // falls linearly to 0 over the range).
+  auto launchArrivingWith = [&](float damage, float left) {
+    Bullet* probe = Launch({0.0f, 50.0f, 0.0f}, damage);  // up in the air, to read its range
+    const float range = probe->Range();
+    probe->ReturnToPool();
+    Launch(contact - engine::Vector3{0.0f, 0.0f, range * (1.0f - left / damage)}, damage);
+  };
+  launchArrivingWith(5.0f, 2.5f);  // shows 3 on arrival
+  Seconds(1.5f);
+  EXPECT_EQ(Label(*stack), "5");
+  launchArrivingWith(6.0f, 3.5f);  // shows 4
+  Seconds(1.5f);
+  EXPECT_EQ(Label(*stack), "9");
+  EXPECT_EQ(stack->CountLevel(), 5);
+}
+
 TEST_F(TapeStackTest, ABurstFillsTheSnapSlotsInTurnAndAPauseStartsAgainAtTheFirst) {
   TapeStackBase* stack = MakeStack(0, 100);
   std::vector<int> slots;
@@ -209,6 +226,28 @@ TEST_F(TapeStackTest, ThePlayerRunningIntoAStackCollectsItAtItsLevel) {
   EXPECT_EQ(collected.size(), 1u);
 }
 
+TEST_F(TapeStackTest, AManualMoverStartsOnTheFirstRollAndStopsAtCollection) {
+  TolvekCore::CoreMechanics::Mover* mover = nullptr;
+  TapeStackBase* stack = Place<TapeStackBase>("TapeStack", 150.0f, [&](TapeStackBase& s) {
+    s.startTapeLevel = 0;
+    s.maxTapeLevel = 3;
+    mover = s.GetGameObject().AddComponent<TolvekCore::CoreMechanics::Mover>();
+    mover->initType = TolvekCore::CoreMechanics::InitType::Manually;
+    mover->vectors = {{2.0f, 0.0f, 0.0f}};
+  });
+  Frame();
+  EXPECT_FALSE(mover->HasInitialized());
+  Hit(*stack, 1);
+  EXPECT_TRUE(mover->HasInitialized());
+  Seconds(0.5f);
+  EXPECT_GT(stack->GetTransform().Position().x, 0.1f);  // sliding to the right
+  Hit(*stack, 2);
+  Seconds(0.3f);
+  ASSERT_TRUE(stack->IsCollected());
+  EXPECT_TRUE(mover->HasStopped());
+  EXPECT_FALSE(mover->Enabled());
+}
+
 TEST_F(TapeStackTest, TheConveyorCarriesACollectedStackOnItsSnapPoint) {
   auto* conveyor = Find("Conveyor").GetGameObject().GetComponent<ConveyorController>();
   engine::Transform& snap = conveyor->snapPoint->GetTransform();
@@ -244,15 +283,26 @@ TEST_F(TapeStackTest, TheCollectorDoorParksCarriedStacksAndHandsThemToTheGunOnce
   EXPECT_NEAR(stack->GetTransform().LocalPosition().Magnitude(), 0.0f, 1e-3f);
 
   EXPECT_EQ(MagazineLevels(), (std::vector<int>{1, 1, 1}));
-  Pass(*door);
+  PassDoor(*door);
   Seconds(0.5f);
   EXPECT_EQ(reached, (std::vector<int>{10}));
   EXPECT_EQ(MagazineLevels(), (std::vector<int>{10, 1, 1}));
   EXPECT_FALSE(engine::Handle<TapeStackBase>(stack));
-  Pass(*door);
+  PassDoor(*door);
   Seconds(0.5f);
   EXPECT_EQ(reached.size(), 1u);
   EXPECT_EQ(MagazineLevels(), (std::vector<int>{10, 1, 1}));
+}
+
+TEST_F(TapeStackTest, AStackThatReachesTheDoorWhileJumpingOntoTheConveyorStaysParked) {
+  TapeStackCollectorDoor* door = MakeDoor(153.0f);
+  TapeStackBase* stack = MakeStack(4, 10, 150.0f);
+  stack->Collect();
+  Seconds(0.45f);  // the jump onto the conveyor carries it into the door
+  ASSERT_EQ(door->CollectedTapeStacks().size(), 1u);
+  Seconds(2.0f);
+  EXPECT_EQ(stack->GetTransform().Parent(), &door->stackRootList[0]->GetTransform());
+  EXPECT_NEAR(stack->GetTransform().LocalPosition().Magnitude(), 0.0f, 1e-3f);
 }
 
 TEST_F(TapeStackTest, AFourthStackLandsOnTheFirstMagazineSlotOfAThreeSlotGun) {
@@ -265,7 +315,7 @@ TEST_F(TapeStackTest, AFourthStackLandsOnTheFirstMagazineSlotOfAThreeSlotGun) {
   EXPECT_EQ(stacks[3]->GetTransform().Parent(), &door->stackRootList[3]->GetTransform());
   const TapeGunModel& model = *Weapon().ActiveGunModel();
   ASSERT_EQ(model.tapeRootList.size(), 3u);
-  Pass(*door);
+  PassDoor(*door);
   EXPECT_EQ(stacks[3]->GetTransform().Parent(), &model.tapeRootList[0]->GetTransform());
   EXPECT_EQ(stacks[1]->GetTransform().Parent(), &model.tapeRootList[1]->GetTransform());
   Seconds(0.5f);
@@ -305,7 +355,7 @@ TEST_F(TapeStackTest, StacksGrowInTheRandomLevelLoop) {
 TEST_F(TapeStackTest, OnlyABulletInFlightHandsItsRollOver) {
   TapeStackBase* stack = MakeStack(0, 100);
   BulletDetector& detector = *stack->bulletDetector;
-  Bullet* bullet = MakeBullet(*stack, 3);
+  Bullet* bullet = Launch(stack->col->GetTransform().Position(), 3.0f);
   engine::Collider& sphere = *bullet->GetGameObject().GetComponent<engine::Collider>();
   detector.OnTriggerEnter(sphere);
   // The same bullet again, now back in its pool: nothing more is handed over.
@@ -313,6 +363,39 @@ TEST_F(TapeStackTest, OnlyABulletInFlightHandsItsRollOver) {
   Seconds(0.5f);
   EXPECT_EQ(stack->CurrentTapeLevel(), 3);
   EXPECT_FALSE(bullet->IsFlying());
+}
+
+TEST_F(TapeStackTest, ATapeLineShootsIntoTheStackAndIsKeptForTheNextRoll) {
+  TapeStackBase* stack = MakeStack(0, 100);
+  engine::Transform& lines = stack->lineRendererSpawnRoot->GetTransform();
+  Hit(*stack, 2);
+  Seconds(0.5f);  // handed over at 0.25 s: the head has shot in, the tail waits
+  ASSERT_EQ(lines.ChildCount(), 1u);
+  auto* line = lines.Children()[0]->GetGameObject().GetComponent<engine::LineRenderer>();
+  EXPECT_TRUE(line->GetGameObject().ActiveSelf());
+  const engine::Vector3 end = stack->lineRendererEndPosTarget->GetTransform().Position();
+  EXPECT_LT((line->endPosition - end).Magnitude(), 1e-3f);  // the head is in, the tail follows
+  EXPECT_GT((line->startPosition - end).Magnitude(), 0.1f);
+  Seconds(0.35f);
+  EXPECT_FALSE(line->GetGameObject().ActiveSelf());
+  Hit(*stack, 2);
+  Seconds(0.3f);
+  EXPECT_EQ(lines.ChildCount(), 1u);
+  EXPECT_TRUE(line->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TapeStackTest, TheTapePlayerFreezesTheSteeringAndLeavesTheCameraBehind) {
+  TapePlayer* tape = TapePlayer::Instance();
+  ASSERT_NE(tape, nullptr);
+  TapePlayer* registered = nullptr;
+  EXPECT_TRUE(TolvekCore::Helpers::TolvekObjectHelper::TryToGetObj<TapePlayer>(
+      tape->GetGameObject().GetInstanceID(), registered));
+  EXPECT_EQ(registered, tape);
+  tape->DisableInput();
+  for (const auto& controller : tape->swerveInputController) EXPECT_TRUE(controller->DisableInput);
+  EXPECT_EQ(tape->cameraFollower->GetTransform().Parent(), &level->GetTransform());
+  tape->GetGameObject().SetActive(false);
+  EXPECT_EQ(TapePlayer::Instance(), nullptr);
 }
 
 }  // namespace
