@@ -14,8 +14,10 @@ Beats, as tuples (z is the distance from the start, x across the road):
   ("star", z, x, kind)                        a star door
   ("stamina", z, x)                           a stamina door
   ("pickups", z, x, count, n)                 n pickups 3 apart (a negative count knocks back)
+  ("stacks", z)                               two tape stacks, the collector door 30 ahead
+  a pair's or door's kind ending in "!"       the door stands behind an obstacle (4 hits)
   ("tower", z, x) ("spheres", z, x)           a burst tower, a sphere group
-  ("obstacle", z, x, kind)                    kind: Default, Bump or Wall
+  ("obstacle", z, x, kind)                    kind: Default, Bump, Wall, Barrier, Crate, Sweeper
   ("power", z, x, kind)                       kind: Triple or Explosive
   ("speed", z) ("ramp", z) ("drop", z) ("slow", z)   zones across the road
   ("gap", z, side)                            side: Middle, Left or Right (6 long)
@@ -41,7 +43,12 @@ def road(name, z0, z1, y):
 
 
 def door(name, x, kind, value, extra=None):
+    # A kind ending in "!" stands behind an obstacle that four hits open.
+    shielded = kind.endswith("!")
+    kind = kind.rstrip("!")
     overrides = {"UpgradeDoor.upgradeType": KINDS[kind], "UpgradeDoor.doorStartValue": value}
+    if shielded:
+        overrides.update({"UpgradeDoor.haveObstacle": True, "UpgradeDoor.obstacleHitCount": 4})
     if kind == "guns":
         overrides.update({"UpgradeDoor.isLimited": True, "UpgradeDoor.maxDoorValue": 2})
     overrides.update(extra or {})
@@ -84,7 +91,7 @@ class Builder:
         if what == "pair":
             (lk, lv), (rk, rv) = beat[2], beat[3]
             name = self.unique("Doors")
-            self.bounce |= "bounce" in (lk, rk)
+            self.bounce |= "bounce" in (lk.rstrip("!"), rk.rstrip("!"))
             self.children.append({
                 "name": name, "transform": {"position": [0, y, z]},
                 "components": [{"type": "DualUpgradeDoor",
@@ -110,6 +117,17 @@ class Builder:
             for i in range(n):
                 self.template("templates/track/DefaultCollectable.json", "Pickup", x, z + 3 * i,
                               overrides)
+        elif what == "stacks":
+            # Two stacks to fill, then the collector door that hands them to the gun; the
+            # conveyor beside the road carries collected stacks to it.
+            self.template("templates/track/TapeStack.json", "Stack", -2, z,
+                          {"TapeStackBase.startTapeLevel": 2, "TapeStackBase.maxTapeLevel": 20})
+            self.template("templates/track/TapeStack.json", "Stack", 2, z + 4,
+                          {"TapeStackBase.startTapeLevel": 2, "TapeStackBase.maxTapeLevel": 20})
+            self.template("templates/track/TapeStackCollectorDoor.json", "Collector", 0, z + 30)
+            if not any(c.get("name") == "Conveyor" for c in self.children):
+                self.children.append({"template": "templates/track/Conveyor.json",
+                                      "name": "Conveyor"})
         elif what == "tower":
             self.template("templates/levelend/BurstTower.json", "Tower", beat[2], z)
         elif what == "spheres":

@@ -58,7 +58,7 @@ ORDERED = [
         (("range", -3), ("rate", 4)),
         (("rate", 5), ("speed", -2)),
         (("speed", 0), ("range", 4)),
-    ]) + [("star", 270, 0, "rate"), ("obstacle", 70, 0, "Default"), ("obstacle", 200, -1.5, "Default"),
+    ]) + [("star", 270, 0, "rate"), ("obstacle", 70, 0, "Default"), ("obstacle", 200, 0, "Barrier"),
           ("tower", 130, 2), ("tower", 310, -2), ("tower", 350, 2), ("pickups", 240, 2, 1, 3)]),
     # 6: the first gun door.
     (420, 0, pairs(40, 65, [
@@ -86,7 +86,7 @@ ORDERED = [
         (("rate", 5), ("range", -3)),
         (("speed", -3), ("range", 5)),
     ]) + [("obstacle", 70, 0, "Bump"), ("pickups", 135, 0, -2, 3), ("pickups", 135, 2, 1, 3),
-          ("obstacle", 200, -1.5, "Default"), ("obstacle", 330, 0, "Bump"), ("tower", 165, -2),
+          ("obstacle", 200, -1.5, "Crate"), ("obstacle", 330, 0, "Bump"), ("tower", 165, -2),
           ("tower", 290, 2), ("tower", 400, -2), ("speed", 250)]),
     # 9: a power pickup.
     (460, 0, pairs(40, 65, [
@@ -115,7 +115,7 @@ ORDERED = [
         (("rate", 5), ("speed", -4)),
         (("speed", -4), ("range", 5)),
         (("rate", 5), ("rate", -4)),
-    ]) + [("obstacle", 80, 0, "Wall"), ("gap", 140, "Middle"), ("obstacle", 210, -1.5, "Bump"),
+    ]) + [("obstacle", 80, 0, "Wall"), ("gap", 140, "Middle"), ("obstacle", 210, 0, "Sweeper"),
           ("tower", 115, -2), ("tower", 255, 2), ("tower", 410, -2), ("obstacle", 340, 0, "Wall"),
           ("power", 290, 2, "Triple"), ("speed", 380)]),
     # 12: a drop to a lower road.
@@ -158,9 +158,9 @@ ORDERED = [
     ]) + [("gap", 75, "Middle"), ("spheres", 140, 0), ("obstacle", 205, 0, "Wall"),
           ("obstacle", 275, 1.5, "Bump"), ("tower", 110, -2), ("tower", 240, 2), ("tower", 430, 2),
           ("drop", 350)]),
-    # 16: the explosive power.
+    # 16: the explosive power, and a door behind an obstacle to shoot open.
     (510, 0, pairs(40, 65, [
-        (("rate", 5), ("range", -6)),
+        (("rate!", 6), ("range", -6)),
         (("range", -6), ("rate", 5)),
         (("rate", 4), ("guns", 1)),
         (("speed", -6), ("range", 5)),
@@ -217,7 +217,7 @@ RANDOM = [
     (490, 0, pairs(40, 65, [
         (("range", -5), ("rate", 5)), (("rate", 5), ("guns", 1)), (("speed", -5), ("range", 5)),
         (("rate", 5), ("range", -6)), (("range", 5), ("speed", -6)),
-    ]) + [("obstacle", 75, 0, "Bump"), ("gap", 140, "Left"), ("speed", 205), ("tower", 110, -2),
+    ]) + [("obstacle", 75, 0, "Crate"), ("gap", 140, "Left"), ("speed", 205), ("tower", 110, -2),
           ("tower", 250, 2), ("tower", 420, -2), ("obstacle", 275, 0, "Wall"), ("star", 340, 0, "rate")]),
     (500, 0, pairs(40, 65, [
         (("rate", 5), ("speed", -6)), (("range", -6), ("guns", 1)), (("rate", -6), ("rate", 5)),
@@ -230,7 +230,7 @@ RANDOM = [
     ]) + [("obstacle", 75, 0, "Wall"), ("gap", 140, "Middle"), ("drop", 315), ("tower", 110, -2),
           ("tower", 250, 2), ("tower", 430, -2), ("spheres", 275, 0), ("power", 340, 2, "Explosive")]),
     (510, 0, pairs(40, 65, [
-        (("rate", 5), ("range", -6)), (("guns", 1), ("rate", -6)), (("range", -6), ("range", 5)),
+        (("rate!", 6), ("range", -6)), (("guns", 1), ("rate", -6)), (("range", -6), ("range", 5)),
         (("rate", 5), ("speed", -7)), (("speed", -7), ("rate", 5)),
     ]) + [("gap", 75, "Left"), ("stamina", 140, 0), ("obstacle", 205, 0, "Wall"), ("tower", 110, 2),
           ("tower", 240, -2), ("tower", 440, 2), ("gap", 275, "Right"), ("spheres", 340, 0)]),
@@ -253,3 +253,16 @@ RANDOM = [
           ("tower", 110, -2), ("tower", 240, 2), ("tower", 450, -2), ("gap", 275, "Left"),
           ("drop", 340), ("power", 400, 2, "Explosive")]),
 ]
+
+
+def with_stacks(level):
+    """Two stacks after the level's last beat and their collector door before the bonus area."""
+    length, money, beats = level
+    z = max(b[1] for b in beats) + 10
+    assert z + 30 <= length - 8, f"no room for stacks before {length}"
+    return (length, money, beats + [("stacks", z)])
+
+
+# Stacks from level 2 on, every other level, and in every random level.
+ORDERED = [with_stacks(level) if i % 2 == 1 else level for i, level in enumerate(ORDERED)]
+RANDOM = [with_stacks(level) for level in RANDOM]

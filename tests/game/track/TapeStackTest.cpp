@@ -283,11 +283,12 @@ TEST_F(TapeStackTest, TheCollectorDoorParksCarriedStacksAndHandsThemToTheGunOnce
   EXPECT_NEAR(stack->GetTransform().LocalPosition().Magnitude(), 0.0f, 1e-3f);
 
   EXPECT_EQ(MagazineLevels(), (std::vector<int>{1, 1, 1}));
+  const engine::Handle<TapeStackBase> handed = stack;
   PassDoor(*door);
   Seconds(0.5f);
   EXPECT_EQ(reached, (std::vector<int>{10}));
   EXPECT_EQ(MagazineLevels(), (std::vector<int>{10, 1, 1}));
-  EXPECT_FALSE(engine::Handle<TapeStackBase>(stack));
+  EXPECT_FALSE(handed);  // landed, and gone
   PassDoor(*door);
   Seconds(0.5f);
   EXPECT_EQ(reached.size(), 1u);
@@ -356,6 +357,11 @@ TEST_F(TapeStackTest, OnlyABulletInFlightHandsItsRollOver) {
   TapeStackBase* stack = MakeStack(0, 100);
   BulletDetector& detector = *stack->bulletDetector;
   Bullet* bullet = Launch(stack->col->GetTransform().Position(), 3.0f);
+  int returns = 0;
+  bullet->Initialize([&returns](Bullet* pooled) {
+    ++returns;
+    pooled->GetGameObject().SetActive(false);
+  });
   engine::Collider& sphere = *bullet->GetGameObject().GetComponent<engine::Collider>();
   detector.OnTriggerEnter(sphere);
   // The same bullet again, now back in its pool: nothing more is handed over.
@@ -363,6 +369,7 @@ TEST_F(TapeStackTest, OnlyABulletInFlightHandsItsRollOver) {
   Seconds(0.5f);
   EXPECT_EQ(stack->CurrentTapeLevel(), 3);
   EXPECT_FALSE(bullet->IsFlying());
+  EXPECT_EQ(returns, 1);
 }
 
 TEST_F(TapeStackTest, ATapeLineShootsIntoTheStackAndIsKeptForTheNextRoll) {
