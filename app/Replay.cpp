@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -159,15 +157,13 @@ std::optional<Replay> Replay::Load(const std::string& path, std::string* error) 
     }
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
+  std::string text;
+  if (engine::AtomicFile::Read(path, text) != engine::AtomicFile::ReadResult::Ok) {
     if (error) *error = path + ": cannot be read";
     return std::nullopt;
   }
   std::string why;
-  std::optional<Replay> replay = Parse(text.str(), &why);
+  std::optional<Replay> replay = Parse(text, &why);
   if (!replay && error) *error = path + ": " + why;
   return replay;
 }
@@ -208,12 +204,11 @@ void Replay::SnapshotData(const std::string& folder) {
   }
   std::sort(files.begin(), files.end());
   for (const std::filesystem::path& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    engine::AtomicFile::Read(file.string(), text);
     try {
-      (void)json(text.str()).dump();  // only UTF-8 text goes into a JSON string
-      data.emplace_back(file.filename().string(), text.str());
+      (void)json(text).dump();  // only UTF-8 text goes into a JSON string
+      data.emplace_back(file.filename().string(), text);
     } catch (const json::exception&) {
       engine::Log::Warning("Replay", file.filename().string() + " is not text; left out");
     }

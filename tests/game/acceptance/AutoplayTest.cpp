@@ -11,36 +11,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/acceptance/ShippedLevels.h"
 #include "tests/game/acceptance/SimRun.h"
 #include "tests/game/support/TempFolder.h"
 
 namespace {
 
 using acceptance::ReadFile;
+using acceptance::ShippedLevel;
+using acceptance::ShippedLevels;
 using acceptance::SimRun;
 using nlohmann::json;
-
-struct ShippedLevel {
-  std::string path;  // under the assets folder
-  std::string list;  // "levelList" or "randomLevelList"
-  int index;
-};
-
-std::vector<ShippedLevel> ShippedLevels() {
-  const json manager =
-      json::parse(ReadFile(std::string(SWERVESHOT_ASSETS_DIR) + "/managers/LevelManager.json"));
-  const json* fields = nullptr;
-  for (const json& component : manager["components"]) {
-    if (component["type"] == "LevelManager") fields = &component;
-  }
-  std::vector<ShippedLevel> levels;
-  if (!fields) return levels;
-  for (const char* list : {"levelList", "randomLevelList"}) {
-    int index = 0;
-    for (const json& path : (*fields)[list]) levels.push_back({path, list, index++});
-  }
-  return levels;
-}
 
 struct Played {
   ShippedLevel level;
