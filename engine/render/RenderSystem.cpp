@@ -25,8 +25,8 @@ class ViewFrustum {
     const std::array<float, 4> w = row(3);
     for (int axis = 0; axis < 3; ++axis) {
       const std::array<float, 4> a = row(axis);
-      for (int side = 0; side < 2; ++side) {
-        std::array<float, 4>& plane = _planes[static_cast<size_t>(axis * 2 + side)];
+      for (size_t side = 0; side < 2; ++side) {
+        std::array<float, 4>& plane = _planes[static_cast<size_t>(axis) * 2 + side];
         const float sign = side == 0 ? 1.0f : -1.0f;
         for (size_t k = 0; k < 4; ++k) plane[k] = w[k] + sign * a[k];
         const float length =
