@@ -406,5 +406,23 @@ TEST_F(TapeStackTest, TheTapePlayerFreezesTheSteeringAndLeavesTheCameraBehind) {
   EXPECT_EQ(TapePlayer::Instance(), nullptr);
 }
 
+TEST_F(TapeStackTest, APileWithABadMeasureIsRefusedNamingIt) {
+  const auto pile = [this](const std::string& mesh) {
+    std::string error;
+    auto source = library.ParseTemplate(
+        "templates/track/Bad.json",
+        R"({"name": "P", "components": [{"type": "MeshRenderer", "mesh": )" + mesh + "}]}");
+    engine::GameObject* built =
+        source ? engine::Instantiate(*source, world, nullptr, &error) : nullptr;
+    return built ? std::string() : error;
+  };
+  EXPECT_EQ(pile(R"({"builder": "TapePile", "rolls": 3})"), "");
+  EXPECT_NE(pile(R"({"builder": "TapePile", "coreRadius": 0.9})")
+                .find("field 'mesh.coreRadius': must be between 0 and 0.6, got 0.9"),
+            std::string::npos);
+  EXPECT_NE(pile(R"({"builder": "TapePile", "rolls": 0})").find("field 'mesh.rolls'"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace TolvekGame::InGame
