@@ -10,7 +10,7 @@ gaps and lowered after a drop. Run it from the repository's root after changing 
 Beats, as tuples (z is the distance from the start, x across the road):
   ("pair", z, (kind, value), (kind, value))  a door pair at x -2 and +2
   ("door", z, x, kind, value)                 a single door
-  ("gun", z, x)                               a gun door: +1 gun, its number capped at 2
+  ("gun", z, x[, limit])                      a gun door: +1 gun, shot up to `limit` (2)
   ("star", z, x, kind)                        a star door
   ("stamina", z, x)                           a stamina door
   ("pickups", z, x, count, n)                 n pickups 3 apart (a negative count knocks back)
@@ -103,7 +103,10 @@ class Builder:
             self.bounce |= kind == "bounce"
             self.children.append(place(door(self.unique("Door"), 0, kind, value), x, y, z))
         elif what == "gun":
-            self.children.append(place(door(self.unique("GunDoor"), 0, "guns", 1), beat[2], y, z))
+            limit = beat[3] if len(beat) > 3 else 2
+            self.children.append(place(
+                door(self.unique("GunDoor"), 0, "guns", 1, {"UpgradeDoor.maxDoorValue": limit}),
+                beat[2], y, z))
         elif what == "star":
             self.template("templates/track/StarUpgradeDoor.json", "StarDoor", beat[2], z,
                           {"StarUpgradeDoor.upgradeType": KINDS[beat[3]]})

@@ -204,7 +204,9 @@ ORDERED = [
         (("rate", -7), ("rate", 5)),
     ]) + [("gap", 75, "Middle"), ("obstacle", 140, 0, "Wall"), ("spheres", 205, 0),
           ("gap", 275, "Left"), ("tower", 110, -2), ("tower", 240, 2), ("tower", 450, -2),
-          ("obstacle", 340, 0, "Wall"), ("power", 380, 2, "Explosive"), ("gap", 410, "Right")]),
+          ("obstacle", 340, 0, "Wall"), ("power", 380, 2, "Explosive"), ("gap", 410, "Right"),
+          # Three more single gun doors: up to six guns by the bonus area.
+          ("gun", 20, 2, 1), ("gun", 125, -2, 1), ("gun", 320, -2, 1)]),
 ]
 
 # The random list: complete levels of mid to high difficulty, played after the ordered ones.
