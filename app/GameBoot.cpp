@@ -1,5 +1,6 @@
 #include "app/GameBoot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 

@@ -1,6 +1,8 @@
 #pragma once
 // What every way of running the game shares: the type registrations, the logo, loading and game
 // scenes read from the game's assets folder, and the publisher kit on the data folder.
+#include <string>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/scene/World.h"
 

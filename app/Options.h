@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 
@@ -13,11 +14,13 @@ struct Options {
   int64_t frames = -1;  // negative: until the platform quits
   uint64_t seed = 1;
   std::optional<engine::Vector2Int>
-      screen;               // default: a phone's screen headless, a window otherwise
-  std::string scene;        // empty: the game from its logo scene
-  std::string inputScript;  // replayed by the headless platform
-  std::string recordPath;   // where to write this run's input
-  std::string dataDir;      // empty: chosen from the environment
+      screen;                       // default: a phone's screen headless, a window otherwise
+  std::string scene;                // empty: the game from its logo scene
+  std::string inputScript;          // replayed by the headless platform
+  std::string recordPath;           // where to write this run as a replay
+  std::string tracePath;            // the game's flow as JSON lines ("-": standard output)
+  std::vector<float> frameSeconds;  // headless frames take these lengths in turn
+  std::string dataDir;              // empty: chosen from the environment
   bool log = false;
   std::string screenshotPath;  // a PNG of the last frame
 };

@@ -96,8 +96,8 @@ class Heartbeat final : public engine::Component {
 
 // A tape ring with a flat strip it unrolls into: each vertex lies on the road's centre line at
 // the length of ring it has travelled round.
-std::shared_ptr<engine::Mesh> Ring(const engine::Json& spec, engine::FieldContext& context) {
-  engine::FieldReader reader(spec, context);
+std::shared_ptr<engine::Mesh> Ring(const engine::Json& authored, engine::FieldContext& context) {
+  engine::FieldReader reader(authored, context);
   reader.Finish({"primitive"});
   constexpr float kRadius = 0.45f;
   auto ring = engine::Primitives::Torus(kRadius, 0.18f);

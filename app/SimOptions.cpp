@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "app/CommandLine.h"
@@ -38,7 +39,9 @@ const char* SimUsage() {
          "                      [--level N | --level-file PATH]\n"
          "                      [--frames N | --until win|fail|end] [--max-seconds S]\n"
          "                      [--levels K] [--input FILE] [--tap] [--win-after S]\n"
-         "                      [--trace FILE|-] [--intro] [--help] [--version]\n";
+         "                      [--autoplay] [--report FILE] [--replay FILE]\n"
+         "                      [--trace FILE|-] [--intro]\n"
+         "                      [--help] [--version]\n";
 }
 
 std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* error) {
@@ -46,6 +49,7 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
   SimOptions o;
   CommandLine line(argc, argv);
   std::string_view v;
+  bool maxSecondsGiven = false;
   auto read = [&](std::string_view arg) {
     if (arg == "--assets") return line.Text(o.assetsDir);
     if (arg == "--data-dir") return line.Text(o.dataDir);
@@ -54,6 +58,9 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
     if (arg == "--trace") return line.Text(o.tracePath);
     if (arg == "--tap") return CommandLine::Flag(o.tap);
     if (arg == "--intro") return CommandLine::Flag(o.intro);
+    if (arg == "--autoplay") return CommandLine::Flag(o.autoplay);
+    if (arg == "--report") return line.Text(o.reportPath);
+    if (arg == "--replay") return line.Text(o.replayPath);
     if (arg == "--seed") return CommandLine::Checked(line.Value(v) && ParseInteger(v, o.seed));
     if (arg == "--level") {
       int level = 0;
@@ -74,6 +81,7 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
       return CommandLine::Checked(good);
     }
     if (arg == "--max-seconds") {
+      maxSecondsGiven = true;
       return CommandLine::Checked(line.Value(v) && ParseSeconds(v, o.maxSeconds));
     }
     if (arg == "--levels") {
@@ -91,6 +99,21 @@ std::optional<SimOptions> ParseSimOptions(int argc, char** argv, std::string* er
     return Option::Unknown;
   };
   if (!line.Parse(read, error)) return std::nullopt;
+  if (!o.replayPath.empty()) {
+    // A replay is the whole run: its own start, frames and input.
+    if (o.level || !o.levelFile.empty() || !o.inputScript.empty() || o.tap || o.winAfter ||
+        o.autoplay || o.intro || o.levels) {
+      if (error) {
+        *error =
+            "--replay plays the recorded run alone (without --level, --level-file, --input, "
+            "--tap, --win-after, --autoplay, --intro or --levels)";
+      }
+      return std::nullopt;
+    }
+    // It runs to its last frame unless told to stop sooner.
+    if (!maxSecondsGiven) o.maxSeconds = std::numeric_limits<double>::infinity();
+    return o;
+  }
   if (!o.frames && !o.until && !o.levels) o.until = SimOptions::Until::End;
   return o;
 }

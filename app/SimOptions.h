@@ -23,6 +23,9 @@ struct SimOptions {
   std::optional<double> winAfter;  // press N this long after each level's first tap
   std::string tracePath;           // "-": standard output
   bool intro = false;              // start at the logo scene
+  bool autoplay = false;           // the bot plays (it does its own tapping)
+  std::string reportPath;          // the per-level report as JSON
+  std::string replayPath;          // a recorded run to play back frame for frame
 };
 
 // Parses the arguments after "sim"; on a bad option returns nothing and sets `error`.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/core/GameState.h"
 
 namespace app {
@@ -75,6 +76,38 @@ void SimTrace::PublisherLevelEvent(const engine::publisher::LevelEvent& event) {
   line["event"] = engine::publisher::LevelEventName(event.kind);
   line["level"] = event.levelIndex;
   Write(line);
+}
+
+std::unique_ptr<TraceSession> TraceSession::Open(const std::string& path, SimTrace::Clock clock,
+                                                 std::string* error) {
+  std::FILE* file = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
+  if (!file) {
+    *error = "cannot write " + path;
+    return nullptr;
+  }
+  std::unique_ptr<TraceSession> session(new TraceSession(file, std::move(clock)));
+  // What reaches standard error reaches the trace too, from the first stored file read on.
+  engine::Log::SetSink([trace = &session->_trace](engine::LogLevel level, std::string_view title,
+                                                  std::string_view message) {
+    engine::Log::WriteToStandardError(level, title, message);
+    if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) {
+      trace->LogLine(level == engine::LogLevel::Error ? "error" : "warning", title, message);
+    }
+  });
+  return session;
+}
+
+void TraceSession::HookGame() {
+  TolvekCore::Diagnostics::SetTraceSink(&_trace);
+  engine::publisher::PublisherKit::Shared().OnLevelEvent.Add(
+      [this](const engine::publisher::LevelEvent& event) { _trace.PublisherLevelEvent(event); });
+}
+
+TraceSession::~TraceSession() {
+  TolvekCore::Diagnostics::SetTraceSink(nullptr);
+  engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
+  engine::Log::SetSink({});
+  if (_file != stdout) std::fclose(_file);
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/publisher/PublisherKit.h"
 #include "game/core/TraceSink.h"
@@ -34,6 +36,29 @@ class SimTrace final : public TolvekCore::Diagnostics::TraceSink {
 
   std::FILE* _out;
   Clock _clock;
+};
+
+// A run's trace from opening to closing: the file (or standard output for "-"), the log's
+// warnings and errors from the moment it opens, and the game's flow and the publisher kit's level
+// events once hooked. Destroying it unhooks everything and closes the file.
+class TraceSession {
+ public:
+  // Null, with `error` set, when the file cannot be written.
+  static std::unique_ptr<TraceSession> Open(const std::string& path, SimTrace::Clock clock,
+                                            std::string* error);
+  ~TraceSession();
+  TraceSession(const TraceSession&) = delete;
+  TraceSession& operator=(const TraceSession&) = delete;
+
+  // Once the publisher kit has started.
+  void HookGame();
+
+ private:
+  TraceSession(std::FILE* file, SimTrace::Clock clock)
+      : _file(file), _trace(file, std::move(clock)) {}
+
+  std::FILE* _file;
+  SimTrace _trace;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/Simulator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,21 +9,27 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
+#include "app/LevelReport.h"
+#include "app/Replay.h"
 #include "app/SimOptions.h"
 #include "app/SimTrace.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/assets/SaveRecord.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/publisher/PublisherKit.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveRecord.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameStateHandler.h"
@@ -31,6 +38,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/ScoreManager.h"
 #include "game/flow/StartupScenes.h"
 #include "game/input/PlayerManager.h"
 #include "game/wiring/GameScene.h"
@@ -75,16 +83,6 @@ class StartLevelChoice : public TolvekCore::Managers::ManagerBase {
   }
 };
 
-std::string ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return {};
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-  std::fclose(file);
-  return text;
-}
-
 enum class Outcome { None, Win, Fail };
 
 }  // namespace
@@ -105,9 +103,11 @@ std::string_view OutcomeName(Outcome outcome) {
 
 class Simulation {
  public:
-  Simulation(SimOptions options, std::optional<engine::InputScript> script)
+  Simulation(SimOptions options, std::optional<engine::InputScript> script,
+             std::optional<Replay> replay)
       : _options(std::move(options)),
         _script(std::move(script)),
+        _replay(std::move(replay)),
         _assets(_options.assetsDir.empty() ? GameAssetsFolder() : _options.assetsDir) {}
 
   // False with a message when the game's files cannot be read.
@@ -127,8 +127,14 @@ class Simulation {
                                              : ": no such file");
           return false;
         }
+        std::string text;
+        if (engine::AtomicFile::Read(_options.levelFile, text) !=
+            engine::AtomicFile::ReadResult::Ok) {
+          *error = _options.levelFile + ": cannot be read";
+          return false;
+        }
         try {
-          level = _assets.ParseTemplate(_options.levelFile, ReadWhole(_options.levelFile));
+          level = _assets.ParseTemplate(_options.levelFile, text);
         } catch (const std::exception& e) {
           *error = e.what();
           return false;
@@ -141,6 +147,15 @@ class Simulation {
             c.levelFile = levelFile;
           }));
     }
+    if (_replay) {
+      _world.GetInput().SetScreenSize(_replay->frames.empty() ? kScreen
+                                                              : _replay->frames[0].screen);
+      if (!_world.HasScene(_replay->scene)) {
+        *error = "the replay starts at a scene this program does not have: " + _replay->scene;
+        return false;
+      }
+      return _world.LoadSceneNow(_replay->scene);
+    }
     _world.GetInput().SetScreenSize(kScreen);
     return _world.LoadSceneNow(_options.intro ? TolvekGame::kLogoSceneName
                                               : TolvekGame::kGameSceneName);
@@ -149,6 +164,7 @@ class Simulation {
   void Run() {
     while (!_stopped) {
       if (_options.frames && _frame >= *_options.frames) break;
+      if (_replay && _frame >= static_cast<int64_t>(_replay->frames.size())) break;
       if (_world.GetClock().Time() >= _options.maxSeconds) break;
       RunFrame();
     }
@@ -157,6 +173,12 @@ class Simulation {
   // A level failed to build (its error was logged): the run stopped there.
   bool LevelFailedToLoad() const { return _levelFailedToLoad; }
   int64_t Frame() const { return _frame; }
+  LevelReport& Report() { return _report; }
+  // The money the level in play has earned so far, as the screen shows it.
+  static double LevelMoney() {
+    auto* score = Singleton::Get<TolvekCore::Managers::ScoreManager>();
+    return score && score->LevelScore() ? score->LevelScore()->Value() : 0.0;
+  }
   double Time() const { return _world.GetClock().Time(); }
 
   ordered_json Summary() const {
@@ -193,12 +215,20 @@ class Simulation {
  private:
   void RunFrame() {
     _events.clear();
+    float seconds = kFrameSeconds;
+    if (_replay) {
+      const engine::FrameStep& step = _replay->frames[static_cast<size_t>(_frame)];
+      for (const engine::InputEvent& e : _replay->input.EventsAt(_frame)) _events.push_back(e);
+      _world.GetInput().SetScreenSize(step.screen);
+      seconds = step.seconds;
+    }
     if (_script) {
       for (const engine::InputEvent& e : _script->EventsAt(_frame)) _events.push_back(e);
     }
     AddRequestedInput();
+    if (_options.autoplay) _autoplay.AddInput(_world, _frame, _events);
     _world.GetInput().BeginFrame(_events);
-    _world.RunFrame(kFrameSeconds);
+    _world.RunFrame(seconds);
     ++_frame;
     WatchGame();
   }
@@ -211,7 +241,8 @@ class Simulation {
     auto* level = _level.Get();
     GameStateHandler* state = GameStateHandler::Instance();
     // The tap waits until the screen takes it: a level loads under the fader's cover.
-    if (_options.tap && level && !_tapped && state && state->CurrentState() == GameState::Init &&
+    if (_options.tap && !_options.autoplay && level && !_tapped && state &&
+        state->CurrentState() == GameState::Init &&
         !engine::ui::UISystem::GetOrAdd(_world).IsPointOverUI(kTapPoint)) {
       _events.push_back({_frame, engine::InputEventType::Down, kTapPoint.x, kTapPoint.y});
       _tapUpPending = true;
@@ -247,10 +278,21 @@ class Simulation {
       _tapped = false;
       _winPressed = false;
       _firstTouchTime.reset();
+      if (current) {
+        const bool random = levels->IsRandom && !levels->RandomLevelList().empty();
+        const int count = static_cast<int>(random ? levels->RandomLevelList().size()
+                                                  : levels->LevelList().size());
+        _report.LevelLoaded(*current, random ? "randomLevelList" : "levelList",
+                            std::clamp(levels->CurrentLevelIndex, 0, std::max(count - 1, 0)),
+                            Time());
+      }
     }
     if (current && !_firstTouchTime) {
       auto* level = current->GetComponent<TolvekGame::InGame::Level>();
-      if (level && level->IsFirstTouched) _firstTouchTime = Time();
+      if (level && level->IsFirstTouched) {
+        _firstTouchTime = Time();
+        _report.FirstTouch(Time());
+      }
     }
     if (_ended != Outcome::None) LevelEnded(*game);
   }
@@ -260,6 +302,7 @@ class Simulation {
     _ended = Outcome::None;
     _lastOutcome = outcome;
     ++_levelsEnded;
+    _report.LevelEnded(OutcomeName(outcome), Time(), LevelMoney());
     if (_options.until) {
       const bool reached = *_options.until == SimOptions::Until::End ||
                            (*_options.until == SimOptions::Until::Win) == (outcome == Outcome::Win);
@@ -277,7 +320,11 @@ class Simulation {
 
   SimOptions _options;
   std::optional<engine::InputScript> _script;
+  std::optional<Replay> _replay;
   engine::AssetLibrary _assets;
+  // Before the world, which holds the report's door listeners: the world goes first.
+  LevelReport _report;
+  Autoplay _autoplay;
   engine::World _world;
   std::vector<engine::InputEvent> _events;
   int64_t _frame = 0;
@@ -293,6 +340,27 @@ class Simulation {
   Outcome _ended = Outcome::None;
   Outcome _lastOutcome = Outcome::None;
   int _levelsEnded = 0;
+};
+
+// A fresh folder under the system's temporary one, removed with what it holds when done.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::error_code code;
+    _path = std::filesystem::temp_directory_path(code) /
+            ("swerveshot-replay-" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::remove_all(_path, code);
+  }
+  ~ScratchFolder() {
+    std::error_code code;
+    std::filesystem::remove_all(_path, code);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  std::string Path() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
 };
 
 int Fail(const std::string& message, int code) {
@@ -317,8 +385,21 @@ int RunSimulator(int argc, char** argv) {
   if (!options->assetsDir.empty() && !std::filesystem::is_directory(options->assetsDir, code)) {
     return Fail("no assets folder at " + options->assetsDir, 2);
   }
+  std::optional<Replay> replay;
+  std::optional<ScratchFolder> scratch;
+  if (!options->replayPath.empty()) {
+    replay = Replay::Load(options->replayPath, &error);
+    if (!replay) return Fail(error, 2);
+    // Played from the data the run started with, in a folder of its own unless one is named.
+    if (options->dataDir.empty()) {
+      scratch.emplace();
+      options->dataDir = scratch->Path();
+    }
+    options->seed = replay->seed;
+  }
   if (!options->dataDir.empty()) engine::DataFolder::SetPath(options->dataDir);
   if (!engine::DataFolder::Ensure(engine::DataFolder::Path(), &error)) return Fail(error, 2);
+  if (replay && !replay->RestoreData(engine::DataFolder::Path(), &error)) return Fail(error, 2);
   engine::Random::Shared().InitState(options->seed);
 
   std::optional<engine::InputScript> script;
@@ -327,50 +408,53 @@ int RunSimulator(int argc, char** argv) {
     if (!script) return Fail(error, 2);
   }
 
-  std::FILE* traceFile = nullptr;
-  if (options->tracePath == "-") {
-    traceFile = stdout;
-  } else if (!options->tracePath.empty()) {
-    traceFile = std::fopen(options->tracePath.c_str(), "wb");
-    if (!traceFile) return Fail("cannot write " + options->tracePath, 2);
+  // Opened first, so that a report that cannot be written stops the run before it starts.
+  std::FILE* reportFile = nullptr;
+  if (!options->reportPath.empty()) {
+    reportFile = std::fopen(options->reportPath.c_str(), "wb");
+    if (!reportFile) return Fail("cannot write " + options->reportPath, 2);
   }
 
   std::unique_ptr<Simulation> simulation;
-  std::unique_ptr<SimTrace> trace;
-  if (traceFile) {
-    trace = std::make_unique<SimTrace>(traceFile, [&simulation](int64_t& frame, double& time) {
-      frame = simulation ? simulation->Frame() : 0;
-      time = simulation ? simulation->Time() : 0.0;
-    });
-    // What reaches standard error reaches the trace too, from the first stored file read on.
-    engine::Log::SetSink(
-        [&trace](engine::LogLevel level, std::string_view title, std::string_view message) {
-          engine::Log::WriteToStandardError(level, title, message);
-          if (level == engine::LogLevel::Warning || level == engine::LogLevel::Error) {
-            trace->LogLine(level == engine::LogLevel::Error ? "error" : "warning", title, message);
-          }
-        });
+  std::unique_ptr<TraceSession> trace;
+  if (!options->tracePath.empty()) {
+    trace = TraceSession::Open(
+        options->tracePath,
+        [&simulation](int64_t& frame, double& time) {
+          frame = simulation ? simulation->Frame() : 0;
+          time = simulation ? simulation->Time() : 0.0;
+        },
+        &error);
+    if (!trace) {
+      if (reportFile) std::fclose(reportFile);
+      return Fail(error, 2);
+    }
   }
   // The simulator never goes on the network: remote values come from the cached copy alone.
   StartPublisherKitOffline();
-  simulation = std::make_unique<Simulation>(*options, std::move(script));
-  if (trace) {
-    TolvekCore::Diagnostics::SetTraceSink(trace.get());
-    engine::publisher::PublisherKit::Shared().OnLevelEvent.Add(
-        [&trace](const engine::publisher::LevelEvent& event) {
-          if (trace) trace->PublisherLevelEvent(event);
-        });
-  }
+  simulation = std::make_unique<Simulation>(*options, std::move(script), std::move(replay));
+  if (trace) trace->HookGame();
   const bool started = simulation->Start(&error);
   if (started) simulation->Run();
+  LevelReport& report = simulation->Report();
+  report.RunStopped(simulation->Time(), Simulation::LevelMoney());
   const std::string summary = simulation->Summary().dump() + "\n";
-  TolvekCore::Diagnostics::SetTraceSink(nullptr);
-  engine::publisher::PublisherKit::Shared().OnLevelEvent.RemoveAll();
-  engine::Log::SetSink({});
-  if (traceFile && traceFile != stdout) std::fclose(traceFile);
+  trace.reset();
+  bool reportWritten = true;
+  if (reportFile) {
+    const std::string text = report.ToJson().dump(2) + "\n";
+    reportWritten = std::fwrite(text.data(), 1, text.size(), reportFile) == text.size();
+    reportWritten = std::fclose(reportFile) == 0 && reportWritten;
+  }
   if (!started) return Fail("cannot start the game: " + error, 1);
   // The level's own error has been written: a bad level file ends the run at once.
   if (simulation->LevelFailedToLoad()) return 1;
+  if (options->autoplay || !options->reportPath.empty()) {
+    for (const LevelResult& level : report.Levels()) {
+      std::printf("%s\n", LevelReport::Line(level).c_str());
+    }
+  }
+  if (!reportWritten) return Fail("cannot write " + options->reportPath, 2);
   std::fwrite(summary.data(), 1, summary.size(), stdout);
   return 0;
 }

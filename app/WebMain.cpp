@@ -1,10 +1,12 @@
 // The game in a browser page: the web platform drives the same host loop from the page's
 // animation frames. The page (app/web/index.html) waits for `Module.swerveshotFrames` to count
 // frames. It starts at the game's logo scene; `?scene=NAME` in the address names another (the
-// engine's sample is "Sample").
+// engine's sample is "Sample"). With `?record` the page records the run as a replay, and its
+// "Save replay" button downloads it (`swerveshot sim --replay FILE` plays it back).
 #include <emscripten/emscripten.h>
 
 #include "app/GameBoot.h"
+#include "app/Replay.h"
 #include "app/SampleScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -42,11 +44,59 @@ EM_JS(void, PersistDataFolder, (), {
       });
 });
 
+// Shows the page's "Save replay" button.
+EM_JS(void, OfferReplayDownload, (), {
+  const button = document.getElementById('replay');
+  if (button) button.classList.remove('hidden');
+});
+
+// Hands the replay's text to the browser as a file download.
+EM_JS(void, DownloadText, (const char* text, const char* name), {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([UTF8ToString(text)], {
+    type:
+      'application/x-ndjson'
+  }));
+  link.download = UTF8ToString(name);
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(
+      function() { URL.revokeObjectURL(link.href); }, 10000);
+});
+
+namespace {
+
+app::Replay& Recording() {
+  static app::Replay replay;
+  return replay;
+}
+
+}  // namespace
+
+// Called by the page's "Save replay" button.
+extern "C" EMSCRIPTEN_KEEPALIVE void swerveshot_save_replay() {
+  const std::string text = Recording().ToText();
+  DownloadText(text.c_str(), "swerveshot.replay");
+}
+
 int main() {
   engine::Log::SetEnabled(true);
-  engine::Random::Shared().InitState(1);
-  engine::DataFolder::SetPath("/data");  // mounted on browser storage by web/storage.js
+  engine::Random::Shared().InitState(1);  // a replay recorded here says seed 1
+  engine::DataFolder::SetPath("/data");   // mounted on browser storage by web/storage.js
   engine::AtomicFile::SetCommitObserver([](const std::string&) { PersistDataFolder(); });
+  // Only looked up among the registered scenes.
+  const std::string asked =
+      emscripten_run_script_string("new URLSearchParams(location.search).get('scene') || ''");
+  const std::string scene = asked.empty() ? TolvekGame::kLogoSceneName : asked;
+  const bool record =
+      emscripten_run_script_int("new URLSearchParams(location.search).has('record') ? 1 : 0") != 0;
+  if (record) {
+    // From the saves as they are before the game reads them.
+    Recording().seed = 1;
+    Recording().scene = scene;
+    Recording().SnapshotData(engine::DataFolder::Path());
+  }
   static engine::WebPlatform platform("#canvas");
   static engine::AssetLibrary assets(app::GameAssetsFolder());  // read by the world's scenes
   static engine::World world;
@@ -60,13 +110,14 @@ int main() {
   app::StartPublisherKitOnline(world);
   app::RegisterGame(world, assets);
   app::RegisterSampleScene(world);
-  // Only looked up among the registered scenes.
-  const std::string asked =
-      emscripten_run_script_string("new URLSearchParams(location.search).get('scene') || ''");
-  world.LoadSceneNow(asked.empty() ? TolvekGame::kLogoSceneName : asked);
+  world.LoadSceneNow(scene);
   platform.onFocusChanged = [](bool focused) { world.NotifyApplicationFocus(focused); };
   platform.onQuit = [] { world.NotifyApplicationQuit(); };
   static engine::HostLoop loop(world, platform);
+  if (record) {
+    loop.SetRecording(&Recording().input, &Recording().frames);
+    OfferReplayDownload();
+  }
   engine::WebPlatform::RunLoop([] {
     loop.RunOneFrame();
     PublishFrameCount(static_cast<int>(loop.FramesRun()));

@@ -2,20 +2,23 @@
 // off-screen only when a screenshot is asked for). It starts at the game's logo scene; --scene
 // names another (the engine's sample is "Sample").
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/GameBoot.h"
+#include "app/LevelTools.h"
 #include "app/Options.h"
+#include "app/Replay.h"
 #include "app/SampleScene.h"
+#include "app/SimTrace.h"
 #include "app/Simulator.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HostLoop.h"
 #include "engine/platform/NullPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Random.h"
 #include "game/flow/StartupScenes.h"
@@ -72,6 +75,9 @@ std::unique_ptr<engine::RenderBackend> OpenRenderer(const engine::Platform& plat
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "sim") return app::RunSimulator(argc - 1, argv + 1);
+  if (argc > 1 && std::string_view(argv[1]) == "levels") {
+    return app::RunLevelTools(argc - 1, argv + 1);
+  }
   if (std::optional<int> answered =
           app::AnswerHelpOrVersion(argc, argv, 1, "swerveshot", app::Usage())) {
     return *answered;
@@ -93,17 +99,40 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<engine::Platform> platform = OpenPlatform(*options, &error);
   if (!platform) return Fail(error);
+  std::optional<engine::InputScript> script;
   if (!options->inputScript.empty()) {
-    engine::NullPlatform* scripted = FramesOf(*platform);
-    if (!scripted) return Fail("--input replays only headless");
-    std::optional<engine::InputScript> script =
-        engine::InputScript::Load(options->inputScript, &error);
+    script = engine::InputScript::Load(options->inputScript, &error);
     if (!script) return Fail(error);
-    scripted->SetScript(std::move(*script));
+  }
+  if (!options->frameSeconds.empty()) {
+    engine::NullPlatform* headless = FramesOf(*platform);
+    if (!headless) return Fail("--frame-seconds paces only headless frames");
+    headless->SetFrameSecondsCycle(options->frameSeconds);
+  }
+  // A replay starts from the data folder as it is now, before the game reads it.
+  app::Replay replay;
+  if (!options->recordPath.empty()) {
+    replay.seed = options->seed;
+    replay.scene = options->scene.empty() ? TolvekGame::kLogoSceneName : options->scene;
+    replay.SnapshotData(engine::DataFolder::Path());
+  }
+  std::unique_ptr<engine::HostLoop> loop;
+  engine::World* running = nullptr;
+  std::unique_ptr<app::TraceSession> trace;
+  if (!options->tracePath.empty()) {
+    trace = app::TraceSession::Open(
+        options->tracePath,
+        [&loop, &running](int64_t& frame, double& time) {
+          frame = loop ? loop->FramesRun() : 0;
+          time = running ? running->GetClock().Time() : 0.0;
+        },
+        &error);
+    if (!trace) return Fail(error);
   }
 
   engine::AssetLibrary assets(app::GameAssetsFolder());  // read by the world's scenes
   engine::World world;
+  running = &world;
   std::unique_ptr<engine::RenderBackend> renderer = OpenRenderer(*platform, &error);
   if (platform->HasGraphics() && !renderer) return Fail("cannot build the renderer: " + error);
   engine::RenderSystem& render =
@@ -117,31 +146,33 @@ int main(int argc, char** argv) {
     world.AddSystem(std::make_unique<engine::AudioSystem>(engine::OpenAudioBackend()));
     app::StartPublisherKitOnline(world);
   }
+  if (trace) trace->HookGame();
   app::RegisterGame(world, assets);
   app::RegisterSampleScene(world);
   if (!world.LoadSceneNow(options->scene.empty() ? TolvekGame::kLogoSceneName : options->scene)) {
     return 2;
   }
 
-  engine::HostLoop loop(world, *platform);
-  engine::InputScript recording;
-  if (!options->recordPath.empty()) loop.SetRecording(&recording);
+  loop = std::make_unique<engine::HostLoop>(world, *platform);
+  if (script) loop->SetScript(&*script);
+  if (!options->recordPath.empty()) loop->SetRecording(&replay.input, &replay.frames);
   if (options->screenshotPath.empty()) {
-    loop.Run(options->frames);
+    loop->Run(options->frames);
   } else {
-    loop.Run(options->frames - 1);
+    loop->Run(options->frames - 1);
     render.RequestCapture();
-    loop.RunOneFrame();
+    loop->RunOneFrame();
     if (!render.CapturedImage().WritePng(options->screenshotPath)) {
       return Fail("cannot write " + options->screenshotPath);
     }
   }
+  trace.reset();
 
   if (!options->recordPath.empty()) {
-    std::ofstream out(options->recordPath, std::ios::binary | std::ios::trunc);
-    out << recording.ToText();
-    if (!out) {
-      std::fprintf(stderr, "swerveshot: cannot write %s\n", options->recordPath.c_str());
+    std::string writeError;
+    if (!engine::AtomicFile::Write(options->recordPath, replay.ToText(), &writeError)) {
+      std::fprintf(stderr, "swerveshot: cannot write %s: %s\n", options->recordPath.c_str(),
+                   writeError.c_str());
       return 1;
     }
   }

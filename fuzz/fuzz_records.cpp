@@ -2,7 +2,7 @@
 // that reads again to the same text.
 #include <cstdlib>
 
-#include "engine/storage/SaveRecord.h"
+#include "engine/assets/SaveRecord.h"
 #include "fuzz/FuzzTypes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

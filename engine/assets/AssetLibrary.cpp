@@ -1,12 +1,10 @@
 #include "engine/assets/AssetLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Template.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -50,12 +48,15 @@ AssetLibrary::AssetLibrary(std::string folder) : _folder(std::move(folder)) {}
 std::string AssetLibrary::ReadFileOrThrow(const std::string& path) const {
   if (!IsInsideFolder(path))
     throw AssetError(path + ": asset paths must stay inside the assets folder");
-  std::ifstream in(_folder + "/" + path, std::ios::binary);
-  if (!in) throw AssetError(path + ": no such file in " + _folder);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw AssetError(path + ": cannot be read");
-  return text.str();
+  std::string text;
+  switch (AtomicFile::Read(_folder + "/" + path, text)) {
+    case AtomicFile::ReadResult::Ok:
+      return text;
+    case AtomicFile::ReadResult::Missing:
+      throw AssetError(path + ": no such file in " + _folder);
+    default:
+      throw AssetError(path + ": cannot be read");
+  }
 }
 
 Json AssetLibrary::ReadJson(const std::string& path) const {

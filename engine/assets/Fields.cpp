@@ -53,9 +53,8 @@ std::string Describe(const Json& value) {
 }
 
 Json FloatJson(float value) {
-  if (!std::isfinite(value)) return value;  // written as null, like every JSON writer does
-  // The double nearest the short decimal prints back as that decimal.
-  return std::strtod(ShortestDecimal(value).c_str(), nullptr);
+  // Non-finite values are written as null, like every JSON writer does.
+  return ShortDouble(value);
 }
 
 double ReadNumber(const Json& value) {

@@ -1,14 +1,13 @@
 #include "engine/audio/AudioClipField.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
-#include <vector>
+#include <span>
 
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/SynthSounds.h"
 #include "engine/audio/WavDecoder.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -38,15 +37,14 @@ AudioClipRef ReadWav(const std::string& path, const AssetLibrary* assets, std::s
     *error = "a WAV path must stay inside the assets folder";
     return nullptr;
   }
-  std::ifstream file(assets->Folder() + "/" + path, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  if (AtomicFile::Read(assets->Folder() + "/" + path, bytes) != AtomicFile::ReadResult::Ok) {
     *error = "cannot open '" + path + "'";
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                             std::istreambuf_iterator<char>());
   std::string problem;
-  AudioClipRef clip = DecodeWav(path, bytes, &problem);
+  AudioClipRef clip = DecodeWav(
+      path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &problem);
   if (!clip) *error = path + ": " + problem;
   return clip;
 }

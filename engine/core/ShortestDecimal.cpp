@@ -47,4 +47,9 @@ std::string ShortestDecimal(double value, bool plain) {
   return text;
 }
 
+double ShortDouble(float value) {
+  if (!std::isfinite(value)) return value;
+  return std::strtod(ShortestDecimal(value).c_str(), nullptr);
+}
+
 }  // namespace engine

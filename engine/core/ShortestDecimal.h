@@ -9,4 +9,8 @@ namespace engine {
 std::string ShortestDecimal(float value);
 std::string ShortestDecimal(double value, bool plain = false);
 
+// The double that ShortestDecimal(value) reads back as: a JSON writer given it prints the float
+// short (0.1f as 0.1, not 0.100000001). Infinities and NaN stay as they are.
+double ShortDouble(float value);
+
 }  // namespace engine

@@ -1,16 +1,14 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/input/Input.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -137,19 +135,16 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
     if (error) *error = path + ": is a folder, not an input script";
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + (errno == ENOENT ? ": no such file" : ": cannot be opened");
-    return std::nullopt;
-  }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path + ": cannot be read";
+  std::string text;
+  if (AtomicFile::ReadResult read = AtomicFile::Read(path, text);
+      read != AtomicFile::ReadResult::Ok) {
+    if (error)
+      *error =
+          path + (read == AtomicFile::ReadResult::Missing ? ": no such file" : ": cannot be read");
     return std::nullopt;
   }
   std::string why;
-  auto script = Parse(buffer.str(), &why);
+  auto script = Parse(text, &why);
   if (!script && error) *error = path + ": " + why;
   return script;
 }

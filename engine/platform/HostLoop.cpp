@@ -5,14 +5,20 @@ namespace engine {
 void HostLoop::RunOneFrame() {
   _events.clear();
   _platform.CollectInput(_frames, _events);
+  if (_script) {
+    for (const InputEvent& e : _script->EventsAt(_frames)) _events.push_back(e);
+  }
   for (InputEvent& e : _events) {
     e.frame = _frames;
     if (_recording) _recording->Add(e);
   }
   Input& input = _world.GetInput();
-  input.SetScreenSize(_platform.ScreenSize());
+  const Vector2Int screen = _platform.ScreenSize();
+  input.SetScreenSize(screen);
   input.BeginFrame(_events);
-  _world.RunFrame(_platform.NextFrameDelta());
+  const float seconds = _platform.NextFrameDelta();
+  if (_frameSteps) _frameSteps->push_back({seconds, screen});
+  _world.RunFrame(seconds);
   _platform.Present();
   ++_frames;
 }

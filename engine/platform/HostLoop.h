@@ -1,6 +1,6 @@
 #pragma once
-// Runs frames: collect the platform's input for the frame, optionally record it, hand it to the
-// world, run the frame, present it.
+// Runs frames: collect the platform's input for the frame (and a script's, when given), optionally
+// record it with the frame's time step and screen, hand it to the world, run the frame, present it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,12 +11,25 @@
 
 namespace engine {
 
+// One frame as it ran: its time step and the logical screen.
+struct FrameStep {
+  float seconds = 0.0f;
+  Vector2Int screen;
+  bool operator==(const FrameStep&) const = default;
+};
+
 class HostLoop {
  public:
   HostLoop(World& world, Platform& platform) : _world(world), _platform(platform) {}
 
-  // Every frame's input is also kept in `recording`, in the input script format.
-  void SetRecording(InputScript* recording) { _recording = recording; }
+  // Every frame's input is also kept in `recording`, in the input script format, and its step in
+  // `frames` when given.
+  void SetRecording(InputScript* recording, std::vector<FrameStep>* frames = nullptr) {
+    _recording = recording;
+    _frameSteps = frames;
+  }
+  // The script's events join the platform's own, at their frames, after them.
+  void SetScript(const InputScript* script) { _script = script; }
 
   void RunOneFrame();
   // Runs until the platform asks to quit or `maxFrames` frames have run (negative: no limit).
@@ -27,6 +40,8 @@ class HostLoop {
   World& _world;
   Platform& _platform;
   InputScript* _recording = nullptr;
+  std::vector<FrameStep>* _frameSteps = nullptr;
+  const InputScript* _script = nullptr;
   std::vector<InputEvent> _events;
   int64_t _frames = 0;
 };

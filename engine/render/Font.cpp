@@ -1,9 +1,9 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "engine/storage/AtomicFile.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -13,31 +13,50 @@ namespace engine {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
+// The atlas is the smallest square of these sides that holds every glyph the font has: a font
+// shipped as the subset the game draws fits a quarter of the largest.
+constexpr int kAtlasSides[] = {256, 512, 1024};
 
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error,
                                  float bakedPixelHeight) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  std::string file;
+  AtomicFile::Read(path, file);
+  const auto* data = reinterpret_cast<const unsigned char*>(file.data());
   stbtt_fontinfo info;
-  if (data.empty() ||
-      !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+  if (file.empty() || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
     if (error) *error = "cannot read font " + path;
     return nullptr;
   }
+  // Only the code points the font has are baked; the others draw as '?' (or as nothing when the
+  // font lacks that too).
+  std::vector<int> present;
+  for (int c = kFirstCodePoint; c < kFirstCodePoint + kCodePointCount; ++c) {
+    if (stbtt_FindGlyphIndex(&info, c) != 0) present.push_back(c);
+  }
+  std::vector<stbtt_packedchar> packed(present.size());
+  stbtt_pack_range range{};
+  range.font_size = bakedPixelHeight;
+  range.array_of_unicode_codepoints = present.data();
+  range.num_chars = static_cast<int>(present.size());
+  range.chardata_for_range = packed.data();
 
-  std::vector<unsigned char> coverage(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-  std::vector<stbtt_packedchar> packed(kCodePointCount);
-  stbtt_pack_context pack{};
-  stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 1, nullptr);
-  stbtt_PackSetOversampling(&pack, 1, 1);
-  bool fits = stbtt_PackFontRange(&pack, data.data(), 0, bakedPixelHeight, kFirstCodePoint,
-                                  kCodePointCount, packed.data()) != 0;
-  stbtt_PackEnd(&pack);
-  if (!fits) {
+  int side = 0;
+  std::vector<unsigned char> coverage;
+  for (int candidate : kAtlasSides) {
+    coverage.assign(static_cast<size_t>(candidate) * static_cast<size_t>(candidate), 0);
+    stbtt_pack_context pack{};
+    stbtt_PackBegin(&pack, coverage.data(), candidate, candidate, 0, 1, nullptr);
+    stbtt_PackSetOversampling(&pack, 1, 1);
+    bool fits = stbtt_PackFontRanges(&pack, data, 0, &range, 1) != 0;
+    stbtt_PackEnd(&pack);
+    if (fits) {
+      side = candidate;
+      break;
+    }
+  }
+  if (side == 0) {
     if (error) *error = "font " + path + " does not fit its atlas";
     return nullptr;
   }
@@ -53,13 +72,22 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error,
   // White glyphs whose alpha is the coverage, so text tints like any other quad.
   std::vector<uint8_t> rgba(coverage.size() * 4u, 255);
   for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
-  font->_atlas = std::make_unique<Texture>(kAtlasSize, kAtlasSize, std::move(rgba));
+  font->_atlas = std::make_unique<Texture>(side, side, std::move(rgba));
 
-  for (int i = 0; i < kCodePointCount; ++i) {
+  Glyph* question = nullptr;
+  for (size_t i = 0; i < present.size(); ++i) {
     float x = 0.0f, y = 0.0f;
     stbtt_aligned_quad q;
-    stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, i, &x, &y, &q, 0);
-    font->_glyphs[static_cast<size_t>(i)] = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+    stbtt_GetPackedQuad(packed.data(), side, side, static_cast<int>(i), &x, &y, &q, 0);
+    Glyph& glyph = font->_glyphs[static_cast<size_t>(present[i] - kFirstCodePoint)];
+    glyph = {q.x0, q.y0, q.x1, q.y1, q.s0, q.t0, q.s1, q.t1, x};
+    if (present[i] == '?') question = &glyph;
+  }
+  if (question) {
+    for (size_t i = 0; i < font->_glyphs.size(); ++i) {
+      int c = kFirstCodePoint + static_cast<int>(i);
+      if (!std::binary_search(present.begin(), present.end(), c)) font->_glyphs[i] = *question;
+    }
   }
   return font;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A TrueType font baked once into an atlas texture at one pixel height; text at other sizes
-// scales the baked glyphs. Covers Latin-1; other code points draw as '?'.
+// scales the baked glyphs. Covers the Latin-1 code points the font has; the others, and code
+// points past Latin-1, draw as '?'. The build ships the default font as the subset of glyphs the
+// game's texts can show (tools/subset_font.py).
 #include <array>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@ class Font {
   // Null (and `error` set) when the file cannot be read or is not a font.
   static std::unique_ptr<Font> Load(const std::string& path, std::string* error = nullptr,
                                     float bakedPixelHeight = 64.0f);
-  // The engine's font (DejaVu Sans), loaded on first use; null when it is not installed.
+  // The engine's font (DejaVu Sans, as the build's subset), loaded on first use; null when it is
+  // not installed.
   static Font* Default();
   static std::string DefaultPath();
 

@@ -26,12 +26,24 @@ void CheckSegments(int segments) {
   }
 }
 
+void CheckSize(const float* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    detail::CheckRange("size[" + std::to_string(i) + "]", values[i], 0.0f, kLargest);
+  }
+}
+
+// Each shape's parameters: their fields, what they must satisfy, and the mesh they build.
 struct BoxParams {
   Vector3 size = Vector3::One();
   template <typename V>
   void Fields(V& v) {
     v("size", size);
   }
+  void Check() const {
+    const float values[] = {size.x, size.y, size.z};
+    CheckSize(values, 3);
+  }
+  std::shared_ptr<Mesh> Build() const { return Primitives::Box(size); }
 };
 
 struct PlaneParams {
@@ -40,9 +52,19 @@ struct PlaneParams {
   void Fields(V& v) {
     v("size", size);
   }
+  void Check() const {
+    const float values[] = {size.x, size.y};
+    CheckSize(values, 2);
+  }
+  std::shared_ptr<Mesh> Build() const { return Primitives::Plane(size.x, size.y); }
 };
 
+std::shared_ptr<Mesh> Sphere(float radius, float, int segments) {
+  return Primitives::Sphere(radius, segments);
+}
+
 // Spheres, cylinders, capsules and cones.
+template <std::shared_ptr<Mesh> (*Make)(float radius, float height, int segments)>
 struct RoundParams {
   float radius = 0.5f;
   float height = 1.0f;
@@ -58,6 +80,7 @@ struct RoundParams {
     detail::CheckRange("height", height, 0.0f, kLargest);
     CheckSegments(segments);
   }
+  std::shared_ptr<Mesh> Build() const { return Make(radius, height, segments); }
 };
 
 struct TorusParams {
@@ -70,46 +93,13 @@ struct TorusParams {
     v("tubeRadius", tubeRadius);
     v("segments", segments);
   }
-};
-
-void CheckSize(const float* values, int count) {
-  for (int i = 0; i < count; ++i) {
-    detail::CheckRange("size[" + std::to_string(i) + "]", values[i], 0.0f, kLargest);
+  void Check() const {
+    detail::CheckRange("radius", radius, 0.0f, kLargest);
+    detail::CheckRange("tubeRadius", tubeRadius, 0.0f, kLargest);
+    CheckSegments(segments);
   }
-}
-
-std::shared_ptr<Mesh> BuildBox(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<BoxParams>(spec, context);
-  const float size[] = {p.size.x, p.size.y, p.size.z};
-  CheckSize(size, 3);
-  return Primitives::Box(p.size);
-}
-
-std::shared_ptr<Mesh> BuildPlane(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<PlaneParams>(spec, context);
-  const float size[] = {p.size.x, p.size.y};
-  CheckSize(size, 2);
-  return Primitives::Plane(p.size.x, p.size.y);
-}
-
-template <std::shared_ptr<Mesh> (*Build)(float, float, int)>
-std::shared_ptr<Mesh> BuildRound(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<RoundParams>(spec, context);
-  p.Check();
-  return Build(p.radius, p.height, p.segments);
-}
-
-std::shared_ptr<Mesh> Sphere(float radius, float, int segments) {
-  return Primitives::Sphere(radius, segments);
-}
-
-std::shared_ptr<Mesh> BuildTorus(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<TorusParams>(spec, context);
-  detail::CheckRange("radius", p.radius, 0.0f, kLargest);
-  detail::CheckRange("tubeRadius", p.tubeRadius, 0.0f, kLargest);
-  CheckSegments(p.segments);
-  return Primitives::Torus(p.radius, p.tubeRadius, p.segments);
-}
+  std::shared_ptr<Mesh> Build() const { return Primitives::Torus(radius, tubeRadius, segments); }
+};
 
 struct ExtrusionParams {
   std::vector<Vector2> profile;
@@ -123,15 +113,15 @@ struct ExtrusionParams {
     v("rows", rows);
     v("closed", closed);
   }
+  void Check() const {
+    if (profile.size() < 2) throw FieldError("profile", "needs at least two points");
+    detail::CheckRange("length", length, 0.0f, kLargest);
+    if (rows < 1 || rows > kMaxSegments) throw FieldError("rows", "must be between 1 and 256");
+  }
+  std::shared_ptr<Mesh> Build() const {
+    return MeshBuilders::ExtrudeProfile(profile, length, rows, closed);
+  }
 };
-
-std::shared_ptr<Mesh> BuildExtrusion(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<ExtrusionParams>(spec, context);
-  if (p.profile.size() < 2) throw FieldError("profile", "needs at least two points");
-  detail::CheckRange("length", p.length, 0.0f, kLargest);
-  if (p.rows < 1 || p.rows > kMaxSegments) throw FieldError("rows", "must be between 1 and 256");
-  return MeshBuilders::ExtrudeProfile(p.profile, p.length, p.rows, p.closed);
-}
 
 struct TapeRollParams {
   float radius = 0.5f;
@@ -147,17 +137,17 @@ struct TapeRollParams {
     v("segments", segments);
     v("thickness", thickness);
   }
+  void Check() const {
+    detail::CheckRange("radius", radius, 0.0f, kLargest);
+    detail::CheckRange("coreRadius", coreRadius, 0.0f, radius);
+    detail::CheckRange("width", width, 0.0f, kLargest);
+    detail::CheckRange("thickness", thickness, 0.0f, kLargest);
+    CheckSegments(segments);
+  }
+  std::shared_ptr<Mesh> Build() const {
+    return MeshBuilders::TapeRoll(radius, coreRadius, width, segments, thickness);
+  }
 };
-
-std::shared_ptr<Mesh> BuildTapeRoll(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<TapeRollParams>(spec, context);
-  detail::CheckRange("radius", p.radius, 0.0f, kLargest);
-  detail::CheckRange("coreRadius", p.coreRadius, 0.0f, p.radius);
-  detail::CheckRange("width", p.width, 0.0f, kLargest);
-  detail::CheckRange("thickness", p.thickness, 0.0f, kLargest);
-  CheckSegments(p.segments);
-  return MeshBuilders::TapeRoll(p.radius, p.coreRadius, p.width, p.segments, p.thickness);
-}
 
 struct RunnerPartParams {
   std::string part;
@@ -167,29 +157,35 @@ struct RunnerPartParams {
     v("part", part);
     v("height", height);
   }
+  void Check() const { detail::CheckRange("height", height, 0.0f, kLargest); }
+  std::shared_ptr<Mesh> Build() const {
+    auto mesh = MeshBuilders::RunnerPart(part, height);
+    if (!mesh)
+      throw FieldError("part", "unknown part '" + part + "' (known: Arm, Head, Leg, Torso)");
+    return mesh;
+  }
 };
 
-std::shared_ptr<Mesh> BuildRunnerPart(const Json& spec, FieldContext& context) {
-  auto p = ReadMeshParams<RunnerPartParams>(spec, context);
-  detail::CheckRange("height", p.height, 0.0f, kLargest);
-  auto mesh = MeshBuilders::RunnerPart(p.part, p.height);
-  if (!mesh)
-    throw FieldError("part", "unknown part '" + p.part + "' (known: Arm, Head, Leg, Torso)");
-  return mesh;
+// Every shape is read, checked and built the same way.
+template <typename Params>
+std::shared_ptr<Mesh> Build(const Json& authored, FieldContext& context) {
+  const auto params = ReadMeshParams<Params>(authored, context);
+  params.Check();
+  return params.Build();
 }
 
 std::map<std::string, MeshRecipe, std::less<>>& Recipes() {
   static std::map<std::string, MeshRecipe, std::less<>> recipes{
-      {"Box", BuildBox},
-      {"Plane", BuildPlane},
-      {"Sphere", BuildRound<Sphere>},
-      {"Cylinder", BuildRound<Primitives::Cylinder>},
-      {"Capsule", BuildRound<Primitives::Capsule>},
-      {"Cone", BuildRound<Primitives::Cone>},
-      {"Torus", BuildTorus},
-      {"Extrusion", BuildExtrusion},
-      {"TapeRoll", BuildTapeRoll},
-      {"RunnerPart", BuildRunnerPart},
+      {"Box", Build<BoxParams>},
+      {"Plane", Build<PlaneParams>},
+      {"Sphere", Build<RoundParams<Sphere>>},
+      {"Cylinder", Build<RoundParams<Primitives::Cylinder>>},
+      {"Capsule", Build<RoundParams<Primitives::Capsule>>},
+      {"Cone", Build<RoundParams<Primitives::Cone>>},
+      {"Torus", Build<TorusParams>},
+      {"Extrusion", Build<ExtrusionParams>},
+      {"TapeRoll", Build<TapeRollParams>},
+      {"RunnerPart", Build<RunnerPartParams>},
   };
   return recipes;
 }
@@ -197,8 +193,8 @@ std::map<std::string, MeshRecipe, std::less<>>& Recipes() {
 // Authored meshes live for the process: few distinct ones exist, and sharing them is what lets
 // renderers batch.
 struct MeshCache {
-  std::unordered_map<std::string, std::shared_ptr<const Mesh>> bySpec;
-  std::unordered_map<const Mesh*, Json> specs;
+  std::unordered_map<std::string, std::shared_ptr<const Mesh>> byText;
+  std::unordered_map<const Mesh*, Json> authoredOf;
 };
 
 MeshCache& Cache() {
@@ -208,7 +204,7 @@ MeshCache& Cache() {
 
 struct TextureCache {
   std::unordered_map<std::string, std::shared_ptr<const Texture>> byKey;
-  std::unordered_map<const Texture*, Json> specs;
+  std::unordered_map<const Texture*, Json> authoredOf;
 };
 
 TextureCache& Textures() {
@@ -228,44 +224,47 @@ bool RegisterMeshShape(std::string name, MeshRecipe recipe) {
   return Recipes().emplace(std::move(name), recipe).second;
 }
 
-std::shared_ptr<const Mesh> MeshFromSpec(const Json& spec, FieldContext& context) {
-  if (!spec.is_object()) {
-    detail::ThrowFieldError("expected {\"primitive\": name, ...}, got " + detail::Describe(spec));
+std::shared_ptr<const Mesh> MeshFromAuthored(const Json& authored, FieldContext& context) {
+  if (!authored.is_object()) {
+    detail::ThrowFieldError("expected {\"primitive\": name, ...}, got " +
+                            detail::Describe(authored));
   }
-  const char* key = spec.contains("builder") ? "builder" : "primitive";
-  if (!spec.contains(key) || !spec[key].is_string() ||
-      (spec.contains("builder") && spec.contains("primitive"))) {
+  const char* key = authored.contains("builder") ? "builder" : "primitive";
+  if (!authored.contains(key) || !authored[key].is_string() ||
+      (authored.contains("builder") && authored.contains("primitive"))) {
     detail::ThrowFieldError("a mesh names one \"primitive\" or one \"builder\"");
   }
   MeshCache& cache = Cache();
-  std::string text = spec.dump();
-  if (auto it = cache.bySpec.find(text); it != cache.bySpec.end()) return it->second;
-  const std::string& name = spec[key].get_ref<const std::string&>();
+  std::string text = authored.dump();
+  if (auto it = cache.byText.find(text); it != cache.byText.end()) return it->second;
+  const std::string& name = authored[key].get_ref<const std::string&>();
   auto recipe = Recipes().find(name);
   if (recipe == Recipes().end()) {
     detail::ThrowFieldError("unknown mesh '" + name + "' (known: " + KnownNames() + ")");
   }
-  std::shared_ptr<const Mesh> mesh = recipe->second(spec, context);
-  cache.specs.emplace(mesh.get(), spec);
-  cache.bySpec.emplace(std::move(text), mesh);
+  std::shared_ptr<const Mesh> mesh = recipe->second(authored, context);
+  cache.authoredOf.emplace(mesh.get(), authored);
+  cache.byText.emplace(std::move(text), mesh);
   return mesh;
 }
 
-std::shared_ptr<const Texture> TextureFromSpec(const Json& spec, FieldContext& context) {
-  bool named = spec.is_object() && spec.contains("procedural") && spec["procedural"].is_string();
-  if (!named && !spec.is_string()) {
+std::shared_ptr<const Texture> TextureFromAuthored(const Json& authored, FieldContext& context) {
+  bool named =
+      authored.is_object() && authored.contains("procedural") && authored["procedural"].is_string();
+  if (!named && !authored.is_string()) {
     detail::ThrowFieldError("expected a PNG path or {\"procedural\": name, ...}, got " +
-                            detail::Describe(spec));
+                            detail::Describe(authored));
   }
   if (!named && !context.assets) detail::ThrowFieldError("texture files cannot be read here");
   TextureCache& cache = Textures();
-  std::string key = named ? spec.dump() : context.assets->Folder() + "\n" + spec.get<std::string>();
+  std::string key =
+      named ? authored.dump() : context.assets->Folder() + "\n" + authored.get<std::string>();
   if (auto it = cache.byKey.find(key); it != cache.byKey.end()) return it->second;
   std::shared_ptr<const Texture> texture;
   if (named) {
-    texture = ProceduralTexture(spec, context);
+    texture = ProceduralTexture(authored, context);
   } else {
-    const std::string& path = spec.get_ref<const std::string&>();
+    const std::string& path = authored.get_ref<const std::string&>();
     std::string bytes;
     try {
       bytes = context.assets->ReadFileOrThrow(path);
@@ -276,23 +275,23 @@ std::shared_ptr<const Texture> TextureFromSpec(const Json& spec, FieldContext& c
     texture = DecodePng(bytes, &problem);
     if (!texture) detail::ThrowFieldError(path + ": " + problem);
   }
-  cache.specs.emplace(texture.get(), spec);
+  cache.authoredOf.emplace(texture.get(), authored);
   cache.byKey.emplace(std::move(key), texture);
   return texture;
 }
 
 namespace detail {
 
-Json TextureSpecOf(const Texture* texture) {
+Json AuthoredTextureOf(const Texture* texture) {
   if (!texture) return nullptr;
-  auto it = Textures().specs.find(texture);
-  return it == Textures().specs.end() ? Json() : it->second;
+  auto it = Textures().authoredOf.find(texture);
+  return it == Textures().authoredOf.end() ? Json() : it->second;
 }
 
-Json MeshSpecOf(const Mesh* mesh) {
+Json AuthoredMeshOf(const Mesh* mesh) {
   if (!mesh) return nullptr;
-  auto it = Cache().specs.find(mesh);
-  return it == Cache().specs.end() ? Json() : it->second;
+  auto it = Cache().authoredOf.find(mesh);
+  return it == Cache().authoredOf.end() ? Json() : it->second;
 }
 
 void CheckRange(std::string_view field, float value, float min, float max) {

@@ -19,23 +19,23 @@
 namespace engine {
 
 // Builds a mesh from its authored object; throws FieldError for a bad parameter.
-using MeshRecipe = std::shared_ptr<Mesh> (*)(const Json& spec, FieldContext& context);
+using MeshRecipe = std::shared_ptr<Mesh> (*)(const Json& authored, FieldContext& context);
 
 // Makes `name` a mesh that "primitive" or "builder" can name; false when the name is taken.
 bool RegisterMeshShape(std::string name, MeshRecipe recipe);
 
 // The shared mesh for an authored object (built on first use); throws FieldError.
-std::shared_ptr<const Mesh> MeshFromSpec(const Json& spec, FieldContext& context);
+std::shared_ptr<const Mesh> MeshFromAuthored(const Json& authored, FieldContext& context);
 
 // The shared texture for an authored value (decoded on first use); throws FieldError.
-std::shared_ptr<const Texture> TextureFromSpec(const Json& spec, FieldContext& context);
+std::shared_ptr<const Texture> TextureFromAuthored(const Json& authored, FieldContext& context);
 
 // Reads a recipe's parameters from the authored object into a record with Fields, rejecting keys
 // that name no parameter.
 template <typename Params>
-Params ReadMeshParams(const Json& spec, FieldContext& context) {
+Params ReadMeshParams(const Json& authored, FieldContext& context) {
   Params params;
-  FieldReader reader(spec, context);
+  FieldReader reader(authored, context);
   params.Fields(reader);
   reader.Finish({"primitive", "builder"});
   return params;
@@ -43,9 +43,9 @@ Params ReadMeshParams(const Json& spec, FieldContext& context) {
 
 namespace detail {
 // The authored object a mesh was made from, or null for a mesh built in code.
-Json MeshSpecOf(const Mesh* mesh);
+Json AuthoredMeshOf(const Mesh* mesh);
 // The authored value a texture was made from, or null for a texture made in code.
-Json TextureSpecOf(const Texture* texture);
+Json AuthoredTextureOf(const Texture* texture);
 // Throws unless `value` lies in [min, max].
 void CheckRange(std::string_view field, float value, float min, float max);
 }  // namespace detail
@@ -53,20 +53,20 @@ void CheckRange(std::string_view field, float value, float min, float max);
 template <>
 struct FieldKind<std::shared_ptr<const Mesh>> {
   static void Read(const Json& json, std::shared_ptr<const Mesh>& value, FieldContext& context) {
-    value = json.is_null() ? nullptr : MeshFromSpec(json, context);
+    value = json.is_null() ? nullptr : MeshFromAuthored(json, context);
   }
   static Json Write(const std::shared_ptr<const Mesh>& value, FieldContext&) {
-    return detail::MeshSpecOf(value.get());
+    return detail::AuthoredMeshOf(value.get());
   }
 };
 
 template <>
 struct FieldKind<std::shared_ptr<const Texture>> {
   static void Read(const Json& json, std::shared_ptr<const Texture>& value, FieldContext& context) {
-    value = json.is_null() ? nullptr : TextureFromSpec(json, context);
+    value = json.is_null() ? nullptr : TextureFromAuthored(json, context);
   }
   static Json Write(const std::shared_ptr<const Texture>& value, FieldContext&) {
-    return detail::TextureSpecOf(value.get());
+    return detail::AuthoredTextureOf(value.get());
   }
 };
 

@@ -81,17 +81,17 @@ struct CircleParams {
 };
 
 template <typename Params>
-Params ReadTextureParams(const Json& spec, FieldContext& context) {
+Params ReadTextureParams(const Json& authored, FieldContext& context) {
   Params params;
-  FieldReader reader(spec, context);
+  FieldReader reader(authored, context);
   params.Fields(reader);
   reader.Finish({"procedural"});
   CheckSide(params.size);
   return params;
 }
 
-std::shared_ptr<Texture> Checker(const Json& spec, FieldContext& context) {
-  auto p = ReadTextureParams<CheckerParams>(spec, context);
+std::shared_ptr<Texture> Checker(const Json& authored, FieldContext& context) {
+  auto p = ReadTextureParams<CheckerParams>(authored, context);
   if (p.cells < 1 || p.cells > p.size) throw FieldError("cells", "must be between 1 and size");
   std::vector<uint8_t> rgba(static_cast<size_t>(p.size) * p.size * 4);
   for (int y = 0; y < p.size; ++y) {
@@ -103,8 +103,8 @@ std::shared_ptr<Texture> Checker(const Json& spec, FieldContext& context) {
   return std::make_shared<Texture>(p.size, p.size, std::move(rgba), false);
 }
 
-std::shared_ptr<Texture> Circle(const Json& spec, FieldContext& context) {
-  auto p = ReadTextureParams<CircleParams>(spec, context);
+std::shared_ptr<Texture> Circle(const Json& authored, FieldContext& context) {
+  auto p = ReadTextureParams<CircleParams>(authored, context);
   detail::CheckRange("softness", p.softness, 0.0f, 1.0f);
   std::vector<uint8_t> rgba(static_cast<size_t>(p.size) * p.size * 4);
   float radius = static_cast<float>(p.size) * 0.5f;
@@ -123,15 +123,15 @@ std::shared_ptr<Texture> Circle(const Json& spec, FieldContext& context) {
 
 }  // namespace
 
-std::shared_ptr<Texture> ProceduralTexture(const Json& spec, FieldContext& context) {
-  const std::string& name = spec["procedural"].get_ref<const std::string&>();
+std::shared_ptr<Texture> ProceduralTexture(const Json& authored, FieldContext& context) {
+  const std::string& name = authored["procedural"].get_ref<const std::string&>();
   if (name == "White") {
-    FieldReader reader(spec, context);
+    FieldReader reader(authored, context);
     reader.Finish({"procedural"});
     return Texture::White();
   }
-  if (name == "Checker") return Checker(spec, context);
-  if (name == "Circle") return Circle(spec, context);
+  if (name == "Checker") return Checker(authored, context);
+  if (name == "Circle") return Circle(authored, context);
   detail::ThrowFieldError("unknown texture '" + name + "' (known: Checker, Circle, White)");
 }
 

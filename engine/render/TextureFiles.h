@@ -18,6 +18,6 @@ constexpr int kMaxTextureSide = 4096;
 std::shared_ptr<Texture> DecodePng(const std::string& bytes, std::string* error);
 
 // Draws a named texture from an authored object {"procedural": name, ...}; throws FieldError.
-std::shared_ptr<Texture> ProceduralTexture(const Json& spec, FieldContext& context);
+std::shared_ptr<Texture> ProceduralTexture(const Json& authored, FieldContext& context);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Whole-file reads and crash-safe whole-file writes for stored data.
+// Whole-file reads (the one reader of whole files: assets, fonts, sounds and scripts as well as
+// stored data) and crash-safe whole-file writes for stored data.
 //
 // A write goes to a temporary file in the same folder, is flushed to the disk, and is renamed
 // over the target; before that the target's previous contents are kept as `<path>.bak`. At every
@@ -12,7 +13,8 @@ namespace engine::AtomicFile {
 
 enum class ReadResult { Ok, Missing, Unreadable, TooLarge };
 
-// `maxBytes` 0 reads any size; a larger file reads as TooLarge, its contents left empty.
+// `maxBytes` 0 reads any size; a larger file reads as TooLarge, its contents left empty. A folder
+// reads as Unreadable.
 ReadResult Read(const std::string& path, std::string& contents, size_t maxBytes = 0);
 
 bool Write(const std::string& path, std::string_view contents, std::string* error = nullptr);

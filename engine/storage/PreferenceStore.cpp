@@ -1,16 +1,21 @@
 #include "engine/storage/PreferenceStore.h"
 
-#include "engine/assets/Fields.h"
+#include <limits>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
+#include "engine/core/ShortestDecimal.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/SaveRecord.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
 // The file is one JSON object: each key maps to {"int": n}, {"float": x} or {"string": "s"}, so
 // that a float that happens to be whole reads back as a float.
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kKindNames[] = {"int", "float", "string"};
 
@@ -43,7 +48,7 @@ PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(fil
 
 void PreferenceStore::Load() {
   // Moved aside, recovered from the backup or started empty as a save record would be.
-  detail::LoadStoredFile(
+  LoadStoredFile(
       _filePath,
       [](std::string_view text, void* store, std::string* error, std::vector<std::string>&) {
         return static_cast<PreferenceStore*>(store)->LoadText(text, error);
@@ -130,7 +135,7 @@ std::string PreferenceStore::ToText() const {
       Json stored = std::visit(
           [](const auto& v) -> Json {
             if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
-              return detail::FloatJson(v);
+              return ShortDouble(v);
             } else {
               return v;
             }

@@ -15,7 +15,7 @@ class PreferenceStore {
  public:
   // Reads the file if it exists. A file that cannot be read or parsed is moved aside with a
   // timestamped name and the store comes from the backup of the last save, or starts empty when
-  // that is unusable too (see LoadRecord).
+  // that is unusable too (see StoredFile.h).
   explicit PreferenceStore(std::string filePath);
 
   int GetInt(const std::string& key, int defaultValue = 0) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/core/messages/TapeStackMessages.h"
 #include "game/flow/Level.h"
 
 namespace TolvekGame::InGame {
@@ -22,10 +23,17 @@ void ConveyorController::Awake() {
             position.z = 0.0f;
             snap.SetPosition(position);
           });
+  _stackCollected =
+      ReactiveSystem::ReactiveMessageHelper::OnEvent<TapeStackCollectedREvent>().Subscribe(
+          [this](const TapeStackCollectedREvent& collected) {
+            if (engine::GameObject* stack = collected.StackObject.Get())
+              MoveObject(stack->GetTransform(), engine::Vector3::Zero());
+          });
 }
 
 void ConveyorController::OnDestroy() {
   _levelStarted.Dispose();
+  _stackCollected.Dispose();
 }
 
 void ConveyorController::Update() {

@@ -1,6 +1,6 @@
 #pragma once
-// Carries collected tape stacks: its snap point runs forward along the road, and a stack handed to
-// it jumps ahead onto the snap point and rides along as its child.
+// Carries collected tape stacks: its snap point runs forward along the road, and each collected
+// stack (TapeStackCollectedREvent) jumps ahead onto the snap point and rides along as its child.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +31,7 @@ class ConveyorController : public engine::Component {
 
  private:
   ReactiveSystem::Subscription _levelStarted;
+  ReactiveSystem::Subscription _stackCollected;
 };
 
 }  // namespace TolvekGame::InGame

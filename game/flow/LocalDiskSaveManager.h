@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/SaveRecord.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/SaveRecord.h"
 #include "game/core/TraceSink.h"
 
 namespace TolvekCore::Managers {

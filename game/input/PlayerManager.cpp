@@ -7,6 +7,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/TolvekObjectHelper.h"
 #include "game/flow/Level.h"
+#include "game/input/SwerveFreeze.h"
 #include "game/presentation/StateDrivenCameraManager.h"
 #include "game/weapon/GunController.h"
 
@@ -171,34 +172,17 @@ void PlayerManager::HitLevelEndColumn() {
 }
 
 void PlayerManager::DisableInput() {
-  for (auto& controller : swerveInputController) {
-    if (controller) controller->DisableInput = true;
-  }
-  engine::Transform& first = *swerveInputController.front()->TargetTransform();
-  engine::Transform* parent = GetTransform().Parent();
-  const engine::Vector3 p =
-      parent ? parent->InverseTransformPoint(first.Position()) : first.Position();
-  const engine::Quaternion q = first.Rotation();
-  for (size_t i = 1; i < swerveInputController.size(); ++i) {
-    engine::Transform* target = swerveInputController[i]->TargetTransform();
-    if (!target) continue;
-    if (cameraFollower && target == &cameraFollower->GetTransform()) {
-      // The camera stays behind while the player sinks.
-      if (auto* level = Singleton::Get<InGame::Level>()) {
-        target->SetParent(&level->GetTransform());
-      }
-    } else if (gyro && target == &gyro->GetTransform()) {
-      if (armOffsetParent && model) {
-        armOffsetParent->GetTransform().SetLocalPosition(model->GetTransform().LocalPosition());
-      }
-      gyro->GetTransform().SetLocalRotation(q);
-    } else {
-      engine::Vector3 local = target->LocalPosition();
-      local.x = p.x;
-      target->SetLocalPosition(local);
-      target->SetRotation(q);
+  TolvekCore::InputSystem::SwervePartsToFreeze parts;
+  parts.runnerParent = GetTransform().Parent();
+  parts.cameraFollower = cameraFollower ? &cameraFollower->GetTransform() : nullptr;
+  parts.gyro = gyro ? &gyro->GetTransform() : nullptr;
+  // The camera stays behind while the player sinks.
+  if (auto* level = Singleton::Get<InGame::Level>()) parts.level = &level->GetTransform();
+  TolvekCore::InputSystem::FreezeSwerve(swerveInputController, parts, [this] {
+    if (armOffsetParent && model) {
+      armOffsetParent->GetTransform().SetLocalPosition(model->GetTransform().LocalPosition());
     }
-  }
+  });
 }
 
 void PlayerManager::ChanceCartesian() {

@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/levelend/BonusWallValues.h"
 #include "game/levelend/BrustBreakableTower.h"
+#include "game/levelend/BrustGateBase.h"
 #include "game/levelend/BrustPartController.h"
 #include "game/levelend/LevelEndManager.h"
 
@@ -24,6 +25,7 @@ void RegisterLevelEndTypes() {
     engine::RegisterComponent<InGame::BrustTriangleRoot>("BrustTriangleRoot");
     engine::RegisterComponent<InGame::BrustBreakable>("BrustBreakable");
     engine::RegisterComponent<InGame::BrustBreakablePart>("BrustBreakablePart");
+    engine::RegisterComponent<InGame::BrustGateBase>("BrustGateBase");
     engine::RegisterComponent<InGame::BrustPartController>("BrustPartController");
     engine::RegisterComponent<InGame::BrustSphereController>("BrustSphereController");
     engine::RegisterComponent<InGame::TapeBulletDetector>("TapeBulletDetector");

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "game/input/PlayerManager.h"
+#include "game/track/TrackEffects.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable {
@@ -11,10 +12,6 @@ namespace TolvekGame::InGame::Interactable {
 namespace {
 
 using engine::ShortestDecimal;
-
-void PlayIfSet(const engine::AssetRef<TolvekCore::Audio::SfxData>& sfx) {
-  if (sfx) sfx->PlaySfx();
-}
 
 }  // namespace
 

@@ -5,35 +5,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/input/PlayerManager.h"
+#include "game/track/TrackEffects.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable {
 
-namespace {
-
-void PlayIfSet(const engine::AssetRef<TolvekCore::Audio::SfxData>& sfx) {
-  if (sfx) sfx->PlaySfx();
-}
-
-}  // namespace
-
 void BaseObstacle::BulletTriggerEnter(Bullet& bullet) {
-  if (engine::ParticleBurst* effect = bulletEnterParticle.Get()) {
-    effect->GetTransform().SetPosition(bullet.GetTransform().Position());
-    effect->Play();
-  }
+  PlayAt(bulletEnterParticle.Get(), bullet.GetTransform().Position());
   PlayIfSet(bulletEnterSfxData);
 }
 
 void BaseObstacle::PlayerTriggerEnter(Player::PlayerManager& player) {
   PlayIfSet(playerEnterSfxData);
-  if (engine::ParticleBurst* effect = playerEnterParticle.Get()) {
-    if (engine::GameObject* gyro = player.Gyro()) {
-      effect->GetTransform().SetParent(&gyro->GetTransform(), false);
-      effect->GetTransform().SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
-    }
-    effect->Play();
-  }
+  PlayOnPlayer(playerEnterParticle.Get(), player);
 }
 
 void DefaultObstacle::PlayerTriggerEnter(Player::PlayerManager& player) {

@@ -7,26 +7,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/core/Singleton.h"
 #include "game/input/PlayerManager.h"
 #include "game/motion/Mathc.h"
-#include "game/presentation/AudioManager.h"
+#include "game/track/TrackEffects.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
 
 using TolvekCore::Helpers::Mathc;
-using TolvekCore::Helpers::Singleton;
 
 namespace {
 
 // A gauge summed from per-hit fractions can land a hair under 1 (twelve twelfths): that is full.
 constexpr float kFullGauge = 1.0f - 1e-5f;
 constexpr float kFillSeconds = 0.25f;
-
-void PlayIfSet(const engine::AssetRef<TolvekCore::Audio::SfxData>& sfx) {
-  if (sfx) sfx->PlaySfx();
-}
 
 }  // namespace
 
@@ -199,10 +193,7 @@ void StarUpgradeDoor::SetGauge(float amount) {
 void StarUpgradeDoor::BulletEnterEffects(engine::Vector3 position) {
   PlayIfSet(bulletEnterSfxData);
   if (engine::Animator* boing = animator.Get()) boing->CrossFade("UpgradeDoorBoing", 0.0f);
-  if (engine::ParticleBurst* effect = bulletEnterParticle.Get()) {
-    effect->GetTransform().SetPosition(position);
-    effect->Play();
-  }
+  PlayAt(bulletEnterParticle.Get(), position);
 }
 
 void StarUpgradeDoor::BulletTriggerEnter(Bullet& bullet) {
@@ -241,17 +232,11 @@ void StarUpgradeDoor::StarFilled() {
 }
 
 void StarUpgradeDoor::PlayerEnterEffects(Player::PlayerManager& player) {
-  if (auto* audio = Singleton::Get<TolvekCore::Managers::AudioManager>()) audio->ResetPitch();
+  ResetAudioPitch();
   if (_filledStarCount <= 0) return;
   PlayIfSet(playerEnterSfxData);
-  if (engine::ParticleBurst* effect = playerEnterParticle.Get()) {
-    // The effect goes with the player: the door is about to go.
-    if (engine::GameObject* gyro = player.Gyro()) {
-      effect->GetTransform().SetParent(&gyro->GetTransform(), false);
-      effect->GetTransform().SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
-    }
-    effect->Play();
-  }
+  // The effect goes with the player: the door is about to go.
+  PlayOnPlayer(playerEnterParticle.Get(), player);
 }
 
 void StarUpgradeDoor::PlayerTriggerEnter(Player::PlayerManager& player) {

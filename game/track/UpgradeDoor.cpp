@@ -6,11 +6,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Random.h"
-#include "game/core/Singleton.h"
 #include "game/input/PlayerManager.h"
 #include "game/motion/Mathc.h"
 #include "game/motion/Mover.h"
-#include "game/presentation/AudioManager.h"
+#include "game/track/TrackEffects.h"
 #include "game/weapon/Bullet.h"
 
 namespace TolvekGame::InGame::Interactable::DoorSystem {
@@ -18,17 +17,8 @@ namespace TolvekGame::InGame::Interactable::DoorSystem {
 using TolvekCore::CoreMechanics::InitType;
 using TolvekCore::CoreMechanics::Mover;
 using TolvekCore::Helpers::Mathc;
-using TolvekCore::Helpers::Singleton;
 
 namespace {
-
-void PlayIfSet(const engine::AssetRef<TolvekCore::Audio::SfxData>& sfx) {
-  if (sfx) sfx->PlaySfx();
-}
-
-void ResetAudioPitch() {
-  if (auto* audio = Singleton::Get<TolvekCore::Managers::AudioManager>()) audio->ResetPitch();
-}
 
 void SetMaterial(const engine::Handle<engine::MeshRenderer>& renderer,
                  const std::shared_ptr<engine::Material>& material) {
@@ -124,10 +114,7 @@ void UpgradeDoor::ValidateDoorPowerSlider() {
 
 void UpgradeDoor::BulletEnterEffects(engine::Vector3 position) {
   PlayIfSet(haveObstacle ? obstacleBulletEnterSfxData : bulletEnterSfxData);
-  if (engine::ParticleBurst* effect = bulletEnterParticle.Get()) {
-    effect->GetTransform().SetPosition(position);
-    effect->Play();
-  }
+  PlayAt(bulletEnterParticle.Get(), position);
   if (engine::Animator* boing = animator.Get()) boing->CrossFade("UpgradeDoorBoing", 0.0f);
 }
 
@@ -156,11 +143,9 @@ void UpgradeDoor::BulletTriggerEnter(Bullet& bullet) {
 
   if (isLimited) {
     // For a negative door the limit is a floor.
-    if (doorIncreaseType == DoorIncreaseType::Positive && value >= maxDoorValue) {
-      value = maxDoorValue;
-    } else if (doorIncreaseType == DoorIncreaseType::Negative && value <= maxDoorValue) {
-      value = maxDoorValue;
-    }
+    const bool pastLimit = doorIncreaseType == DoorIncreaseType::Negative ? value <= maxDoorValue
+                                                                          : value >= maxDoorValue;
+    if (pastLimit) value = maxDoorValue;
   }
 
   if ((value < 0) != (_currentDoorValue < 0)) ValidateMaterials(value);
@@ -171,14 +156,8 @@ void UpgradeDoor::BulletTriggerEnter(Bullet& bullet) {
 void UpgradeDoor::PlayerEnterEffects(Player::PlayerManager& player) {
   PlayIfSet(playerEnterSfxData);
   ResetAudioPitch();
-  if (engine::ParticleBurst* effect = playerEnterParticle.Get()) {
-    // The effect goes with the player: the door is about to go.
-    if (engine::GameObject* gyro = player.Gyro()) {
-      effect->GetTransform().SetParent(&gyro->GetTransform(), false);
-      effect->GetTransform().SetLocalPosition(engine::Vector3{0.0f, 0.0f, 0.0f});
-    }
-    effect->Play();
-  }
+  // The effect goes with the player: the door is about to go.
+  PlayOnPlayer(playerEnterParticle.Get(), player);
 }
 
 void UpgradeDoor::PlayerTriggerEnter(Player::PlayerManager& player) {

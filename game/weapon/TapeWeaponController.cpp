@@ -9,6 +9,7 @@
 #include "game/core/Singleton.h"
 #include "game/core/messages/BonusMessages.h"
 #include "game/core/messages/ExperienceMessages.h"
+#include "game/core/messages/TapeStackMessages.h"
 #include "game/core/messages/TapeWeaponMessages.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Level.h"
@@ -75,6 +76,10 @@ void TapeWeaponController::Subscribe() {
     StopShooting();
     _isFinished = true;
   }));
+  _subscriptions.push_back(LevelSubscription<TapeStackReachedPlayerFromCollectorREvent>(
+      [this](const TapeStackReachedPlayerFromCollectorREvent& message) {
+        EvolveTapeLevel(message.LastEvolvedTapeLevel);
+      }));
   _subscriptions.push_back(LevelSubscription<ExperienceSystem::TotalExpChangedREvent>(
       [this](const ExperienceSystem::TotalExpChangedREvent& message) {
         CheckGunLevel(message.IsFirst);

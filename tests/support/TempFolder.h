@@ -1,13 +1,21 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
-// of the test.
+// of the test; and reading a whole file in a test.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace testing_support {
+
+// The file's contents; empty when it cannot be read.
+inline std::string ReadText(const std::string& path) {
+  std::string text;
+  engine::AtomicFile::Read(path, text);
+  return text;
+}
 
 class TempFolder {
  public:
@@ -31,12 +39,7 @@ class TempFolder {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(*this / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Read(const std::string& name) const { return ReadText(*this / name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(*this / name); }
 
  private:

@@ -1,10 +1,14 @@
 // Plays the web build in Chromium as a phone would: a portrait, touch-enabled mobile viewport.
 // Serves build-web/web on a loopback port, waits for the first frames, holds and drags a finger
-// across the canvas, and checks what the game reports in the page's console.
+// across the canvas, and checks what the game reports in the page's console; then plays level 1 of
+// the game to its win and the next level, and replays the page's recording natively (the
+// simulator's path is the second argument).
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serve } from '../../app/web/serve.mjs';
+import { findChromium, launchChromium, phoneViewport, waitForRoad } from './chromium.mjs';
 import { decodePng } from './png.mjs';
 
 function fail(message) {
@@ -12,16 +16,7 @@ function fail(message) {
   process.exit(1);
 }
 
-function findChromium() {
-  if (process.env.SWERVESHOT_CHROMIUM) return process.env.SWERVESHOT_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch { /* not on PATH */ }
-  }
-  fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
-}
-
+const chromiumPath = findChromium() ?? fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
 // The web build's folder holds the game; its sibling fetch-check/ holds the HTTP client's page.
 const buildFolder = process.argv[2] ?? 'build-web/web';
 const server = await serve(path.dirname(path.resolve(buildFolder)), 0, {
@@ -39,16 +34,10 @@ const gameUrl = `${origin}/${path.basename(path.resolve(buildFolder))}/`;
 // Touch, sound and saves are checked on the engine's sample; the game is the page's default.
 const url = `${gameUrl}?scene=Sample`;
 
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  args: ['--enable-unsafe-swiftshader', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await launchChromium(chromiumPath);
 let exitCode = 0;
 try {
-  const context = await browser.newContext({
-    viewport: { width: 405, height: 720 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
-  });
+  const context = await browser.newContext(phoneViewport);
   // Record vibrations instead of (or as well as) making them.
   await context.addInitScript(() => {
     window.swerveshotVibrations = [];
@@ -134,24 +123,57 @@ try {
   }
 
   // The page's default is the game: past the logo and loading screens, level 1 waits for its
-  // first touch with the road across the lower screen.
+  // first touch with the road across the lower screen. It is recorded (?record) as it plays.
   const gamePage = await context.newPage();
   const gameErrors = [];
+  const gameLines = [];
   gamePage.on('pageerror', (error) => gameErrors.push(error.message));
-  await gamePage.goto(gameUrl);
-  let gameRoad = null;
-  for (const until = Date.now() + 60000; !gameRoad && Date.now() < until;) {
-    await gamePage.waitForTimeout(1000);
-    const colour = decodePng(await gamePage.locator('#canvas').screenshot()).at(0.3, 0.75);
-    if (colour.b > 0.5 && colour.b > colour.r + 0.2) gameRoad = colour;
-  }
+  gamePage.on('console', (message) => gameLines.push(message.text()));
+  await gamePage.goto(`${gameUrl}?record`);
+  const reachedRoad = await waitForRoad(gamePage);
   if (gameErrors.length > 0) fail(`game page: ${gameErrors.join('\n')}`);
-  if (!gameRoad) fail('the game page did not reach level 1');
+  if (!reachedRoad) fail('the game page did not reach level 1');
+
+  // A tap starts level 1, the runner reaches the bonus and wins; a tap on the win screen's Next
+  // button (its place on the 540x960 layout: 270, 782) loads level 2.
+  const gameBox = await gamePage.locator('#canvas').boundingBox();
+  const tapAt = (x, y) => gamePage.touchscreen.tap(gameBox.x + gameBox.width * x,
+                                                   gameBox.y + gameBox.height * y);
+  const logged = (pattern) => gameLines.some((l) => pattern.test(l));
+  await tapAt(0.5, 1500 / 1920);
+  for (const until = Date.now() + 60000; !logged(/level completed 1/) && Date.now() < until;) {
+    await gamePage.waitForTimeout(250);
+  }
+  if (!logged(/level completed 1/)) fail(`level 1 was not won:\n${gameLines.join('\n')}`);
+  for (const until = Date.now() + 20000; !logged(/level started 2/) && Date.now() < until;) {
+    await tapAt(0.5, 782 / 960);
+    await gamePage.waitForTimeout(1000);
+  }
+  if (!logged(/level started 2/)) fail(`Next did not load level 2:\n${gameLines.join('\n')}`);
+
+  // The page's Save replay button downloads the run; the native simulator plays it back through
+  // the win to level 2.
+  const [download] = await Promise.all([gamePage.waitForEvent('download'),
+                                        gamePage.click('#replay')]);
+  const replayFile = path.join(os.tmpdir(), `swerveshot-web-${process.pid}.replay`);
+  await download.saveAs(replayFile);
+  const program = process.argv[3];
+  let replayed = 'the replay was saved';
+  if (program) {
+    const summary = execFileSync(program, ['sim', '--replay', replayFile],
+                                 { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    const result = JSON.parse(summary.trim().split('\n').pop());
+    if (result.outcome !== 'win' || result.core.LevelIndex !== 1) {
+      fail(`the replay ended elsewhere: ${summary}`);
+    }
+    replayed = 'its replay reached level 2 again';
+  }
+  fs.rmSync(replayFile, { force: true });
 
   console.log(`browser test: first frame after ${firstFrameMs} ms; canvas ${screen.join('x')}; ` +
               `${heldReports} reports with the finger down; the tap changed ${changed} label ` +
               `samples and vibrated ${JSON.stringify(vibration)}; the reload kept the count; the game ` +
-              `reached level 1`);
+              `won level 1 and Next loaded level 2; ${replayed}`);
 } catch (error) {
   console.error(error);
   exitCode = 1;

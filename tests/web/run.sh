@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ./dev web >/dev/null
-exec node tests/web/browser-test.mjs build-web/web
+exec node tests/web/browser-test.mjs build-web/web "$@"

@@ -4,12 +4,12 @@
 #include <queue>
 #include <thread>
 
+#include "engine/assets/SaveRecord.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SaveRecord.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -8,43 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/game/acceptance/SimRun.h"
 #include "tests/game/support/TempFolder.h"
 
 using nlohmann::json;
 
 namespace {
 
-struct SimRun {
-  int exitCode = -1;
-  json summary;
-  std::vector<json> trace;
-  std::string errors;  // standard error
-
-  // The trace lines of one type, in order.
-  std::vector<json> Of(const std::string& type) const {
-    std::vector<json> found;
-    for (const json& line : trace) {
-      if (line["type"] == type) found.push_back(line);
-    }
-    return found;
-  }
-  // "levelList 0", "randomLevelList 1", ... in load order.
-  std::vector<std::string> Levels() const {
-    std::vector<std::string> levels;
-    for (const json& line : Of("level")) {
-      levels.push_back(line["list"].get<std::string>() + " " +
-                       std::to_string(line["index"].get<int>()));
-    }
-    return levels;
-  }
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using acceptance::ReadFile;
+using acceptance::SimRun;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -57,26 +29,11 @@ class Simulator : public ::testing::Test {
   game_testing::TempFolder folder;
 
   SimRun Sim(const std::string& arguments) {
-    const std::string tracePath = folder.File("trace.jsonl");
-    const std::string errorsPath = folder.File("stderr.txt");
-    const std::string command = std::string(SWERVESHOT_PROGRAM) + " sim --data-dir " +
-                                folder.File("data") + " --trace " + tracePath + " " + arguments +
-                                " 2>" + errorsPath;
-    SimRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    run.exitCode = pclose(pipe);
-    run.errors = ReadFile(errorsPath);
-    if (run.exitCode == 0) run.summary = json::parse(out);
-    std::istringstream lines(ReadFile(tracePath));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(json::parse(line));
-    return run;
+    return acceptance::RunSim(SWERVESHOT_PROGRAM, folder.File(""), arguments);
   }
 
   std::string WriteScript(const std::string& text) {
-    const std::string path = folder.File("input.jsonl");
+    std::string path = folder.File("input.jsonl");
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
@@ -130,18 +87,19 @@ TEST_F(Simulator, BootTapDevelopmentWinAndNext) {
   EXPECT_EQ(run.summary["state"], "InGame");
 }
 
-TEST_F(Simulator, TwelveLevelsWalkTheOrderedListThenLoopTheRandomOne) {
-  SimRun run = Sim("--tap --win-after 0.5 --levels 12");
+TEST_F(Simulator, ThirtyLevelsWalkTheOrderedListThenLoopTheRandomOne) {
+  SimRun run = Sim("--tap --win-after 0.5 --levels 30");
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.Levels(), (std::vector<std::string>{
-                              "levelList 0", "levelList 1", "levelList 2", "randomLevelList 0",
-                              "randomLevelList 1", "randomLevelList 0", "randomLevelList 1",
-                              "randomLevelList 0", "randomLevelList 1", "randomLevelList 0",
-                              "randomLevelList 1", "randomLevelList 0"}));
-  EXPECT_EQ(run.summary["levelsEnded"], 12);
-  json expected = {{"LevelNumber", 12},          {"LevelIndex", 1},
+  // The 20 ordered levels, the 8 random ones, then the random list again from its start.
+  std::vector<std::string> walked;
+  for (int i = 0; i < 20; ++i) walked.push_back("levelList " + std::to_string(i));
+  for (int i = 0; i < 10; ++i) walked.push_back("randomLevelList " + std::to_string(i % 8));
+  EXPECT_EQ(run.Levels(), walked);
+  EXPECT_EQ(run.summary["levelsEnded"], 30);
+  // The first level guarantees the money for a first purchase.
+  json expected = {{"LevelNumber", 30},          {"LevelIndex", 2},
                    {"IsRandom", true},           {"HighDistance", 0.0},
-                   {"LevelEndCompleteCount", 0}, {"Score", 0.0}};
+                   {"LevelEndCompleteCount", 0}, {"Score", 100.0}};
   EXPECT_EQ(run.summary["core"], expected);
   EXPECT_EQ(CoreFile(), expected);
   // The last save line in the trace is what the file holds.
@@ -158,7 +116,7 @@ TEST_F(Simulator, TheSavedLevelIsPlayedAfterARestart) {
   ASSERT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.Levels(), std::vector<std::string>{"levelList 2"});
   EXPECT_EQ(second.summary["core"]["LevelNumber"], 3);
-  EXPECT_EQ(second.summary["core"]["IsRandom"], true);
+  EXPECT_EQ(second.summary["core"]["IsRandom"], false);
 }
 
 TEST_F(Simulator, ACorruptCoreFileDoesNotStopTheBoot) {
@@ -383,19 +341,41 @@ TEST_F(Simulator, ARunStoppedAtABonusWallWinsOnceASecondLater) {
   EXPECT_LT(core["HighDistance"].get<double>(), 10.0);
 }
 
-// The shipped levels, played in order with one tap each and no steering, each reach the bonus
-// area and win: the road carries the runner past the level's end.
-TEST_F(Simulator, EveryShippedLevelWinsWithATap) {
-  const SimRun run = Sim("--tap --levels 5 --max-seconds 120");
-  ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1", "levelList 2",
-                                                    "randomLevelList 0", "randomLevelList 1"}));
+// The two teaching levels are won with one tap and no steering; the first level with a gap (the
+// tenth) is lost that way: the gap lies in the middle of the road.
+TEST_F(Simulator, TheTeachingLevelsWinWithATapAndTheFirstGapFailsIt) {
+  const SimRun teaching = Sim("--tap --levels 2 --max-seconds 120");
+  ASSERT_EQ(teaching.exitCode, 0);
+  EXPECT_EQ(teaching.Levels(), (std::vector<std::string>{"levelList 0", "levelList 1"}));
   int wins = 0, fails = 0;
-  for (const json& line : run.Of("event")) {
+  for (const json& line : teaching.Of("event")) {
     wins += line["name"] == "OnLevelWinStarted";
     fails += line["name"] == "OnLevelFailStarted";
   }
-  EXPECT_EQ(wins, 5);
+  EXPECT_EQ(wins, 2);
   EXPECT_EQ(fails, 0);
-  EXPECT_GT(run.summary["core"]["HighDistance"].get<double>(), 0.0);
+  EXPECT_GT(teaching.summary["core"]["HighDistance"].get<double>(), 0.0);
+  const SimRun gap = Sim("--level 9 --tap --until end --max-seconds 60");
+  ASSERT_EQ(gap.exitCode, 0);
+  EXPECT_EQ(gap.summary["outcome"], "fail");
+}
+
+TEST_F(Simulator, AShotStackRidesIntoTheCollectorDoorAndEvolvesTheGunWhenThePlayerPasses) {
+  SimRun run = Sim("--tap --frames 360 --level-file " + std::string(SWERVESHOT_TESTS_DIR) +
+                   "/game/track/levels/StackRun.json");
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<std::string> order;
+  int evolvedTo = 0;
+  for (const json& line : run.Of("message")) {
+    const std::string type = line["class"];
+    if (type.rfind("TapeStack", 0) != 0) continue;
+    order.push_back(type);
+    if (type == "TapeStackReachedPlayerFromCollectorREvent")
+      evolvedTo = line["fields"]["LastEvolvedTapeLevel"];
+  }
+  // The stack (4 of 5) is filled by a shot, carried, parked and handed over on the pass.
+  EXPECT_EQ(order, (std::vector<std::string>{"TapeStackCollectedREvent",
+                                             "TapeStackCollectorDoorTriggeredByPlayerREvent",
+                                             "TapeStackReachedPlayerFromCollectorREvent"}));
+  EXPECT_EQ(evolvedTo, 5);
 }

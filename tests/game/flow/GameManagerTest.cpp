@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/SaveRecord.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/SaveRecord.h"
 #include "tests/game/support/FlowScene.h"
 #include "tests/game/support/TraceRecorder.h"
 

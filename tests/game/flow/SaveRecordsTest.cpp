@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/storage/SaveRecord.h"
+#include "engine/assets/SaveRecord.h"
 #include "game/flow/SaveRecords.h"
 
 using namespace TolvekCore::Managers;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -24,17 +24,13 @@
 #include "game/input/InputManager.h"
 #include "game/input/PlayerManager.h"
 #include "game/wiring/GameTypes.h"
+#include "tests/support/TempFolder.h"
 
 namespace input_testing {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::ReadText;
 
 class PlayerScene : public ::testing::Test {
  protected:

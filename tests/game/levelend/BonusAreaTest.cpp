@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,22 +21,16 @@
 #include "game/input/PlayerManager.h"
 #include "game/levelend/LevelEndManager.h"
 #include "game/wiring/GameTypes.h"
+#include "tests/game/levelend/BonusRunLevel.h"
 
 namespace {
 
 using TolvekCore::Utility::GameState;
 using namespace TolvekGame::LevelEnd;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class BonusArea : public ::testing::Test {
  protected:
-  static constexpr float kStart = 50.0f;  // where the test level places its level end
+  static constexpr float kStart = levelend_testing::kLevelEndZ;
 
   // The test level under the given cached remote configuration (none: the defaults).
   void Load(const char* remote = nullptr) {
@@ -57,8 +49,7 @@ class BonusArea : public ::testing::Test {
                   ->AddComponent<TolvekCore::Utility::GameStateHandler>();
     }
     state->ChangeGameState(GameState::Init);
-    const std::string path = std::string(SWERVESHOT_LEVELEND_LEVELS_DIR) + "/BonusRun.json";
-    level = engine::Instantiate(*library.ParseTemplate(path, ReadText(path)), world);
+    level = engine::Instantiate(*levelend_testing::BonusRunLevel(library), world);
     ASSERT_NE(level, nullptr);
     world.RunFrame(1.0f / 60.0f);  // the level end builds its area before its first tick
     manager =
@@ -67,6 +58,8 @@ class BonusArea : public ::testing::Test {
     type = manager->Type();
   }
   void TearDown() override {
+    // A test's subscriptions count into its own locals: none may outlive it.
+    ReactiveSystem::ReactiveMessageHelper::ClearSubs();
     engine::publisher::PublisherKit::Shared().Reset();
     TolvekCore::PublisherExtension::ClearForNewSession();
   }
@@ -128,6 +121,43 @@ TEST_F(BonusArea, WallsColumnsAndFinishStandWhereTheLayoutPutsThem) {
   ASSERT_NE(finish->ActivePodium(), nullptr);
   EXPECT_EQ(finish->ActivePodium()->GetGameObject().Name(), "Podium1");
   EXPECT_FLOAT_EQ(type->highScoreObject->MaxDistance, 254.0f);
+}
+
+// The columns split the road evenly whatever its authored width; the weak one keeps 92 % of the
+// hardness, truncated.
+TEST_F(BonusArea, AWallSpreadsItsColumnsEvenlyAcrossTheRoad) {
+  Load();
+  ASSERT_NE(type, nullptr);
+  struct Case {
+    int width;
+    int roadWidth;
+    int hardness;
+    std::vector<float> xs;
+    float weakDurability;
+  };
+  const Case cases[] = {{3, 6, 10, {-2.0f, 0.0f, 2.0f}, 9.0f},
+                        {4, 8, 25, {-3.0f, -1.0f, 1.0f, 3.0f}, 23.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("width " + std::to_string(c.width));
+    auto* wall = type->levelEndWallBlueprint.Instantiate(&type->GetTransform());
+    ASSERT_NE(wall, nullptr);
+    auto& columns = dynamic_cast<LevelEndWallDefault&>(*wall);
+    columns.width = c.width;
+    columns.roadWidth = c.roadWidth;
+    wall->Initialize(*type, {0.0f, 0.0f, 400.0f}, c.hardness, {}, 10, 30, false, false);
+    std::vector<float> xs;
+    int weak = 0;
+    for (const auto& cube : wall->Cubes()) {
+      auto* column = dynamic_cast<LevelEndBreakableColumn*>(cube.Get());
+      xs.push_back(column->GetTransform().LocalPosition().x);
+      const bool isWeak = column->GetGameObject().Name() == "WeakColumn";
+      weak += isWeak;
+      EXPECT_FLOAT_EQ(column->Durability(),
+                      isWeak ? c.weakDurability : static_cast<float>(c.hardness));
+    }
+    EXPECT_EQ(xs, c.xs);
+    EXPECT_EQ(weak, 1);
+  }
 }
 
 TEST_F(BonusArea, AColumnLosesTheRoundedUpDamageAndBreaksOnce) {

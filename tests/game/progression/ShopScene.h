@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SaveRecord.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/storage/SaveRecord.h"
 #include "game/core/Singleton.h"
 #include "game/flow/ScoreManager.h"
 #include "game/progression/UpgradeData.h"

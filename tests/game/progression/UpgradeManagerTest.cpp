@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/storage/SaveRecord.h"
+#include "engine/assets/SaveRecord.h"
 #include "game/progression/UpgradeStatic.h"
 #include "tests/game/progression/ShopScene.h"
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/track/UpgradeDoor.h"
 #include "tests/game/track/TrackScene.h"
 
@@ -233,27 +231,15 @@ TEST_F(UpgradeDoorTest, AFinishedGameSpendsTheDoor) {
 }
 
 TEST_F(UpgradeDoorTest, AnObstacleFallsEvenlyOverItsHitsAndTheDoorGivesNothingBehindIt) {
-  std::vector<DoorObstaclePiece*> pieces;
-  auto obstructed = [&](UpgradeDoor& d) {
+  auto obstructed = [](UpgradeDoor& d) {
     d.doorStartValue = 3;
-    d.haveObstacle = true;
-    d.obstacleHitCount = 4.0f;
     d.upgradeType = UpgradeType::FireRate;
-    engine::GameObject* holder = world.CreateObject("Obstacle", &d.GetTransform());
-    auto* adapter = holder->AddComponent<DoorObstacleAdapter>();
-    adapter->door = &d;
-    adapter->obstacleParent = holder;
-    for (int i = 0; i < 2; ++i) {
-      engine::GameObject* object = world.CreateObject("Piece", &holder->GetTransform());
-      object->AddComponent<engine::RigidBody>()->isKinematic = true;
-      object->AddComponent<engine::BoxCollider>()->SetEnabled(false);
-      auto* piece = object->AddComponent<DoorObstaclePiece>();
-      adapter->obstaclePieceList.push_back(piece);
-      pieces.push_back(piece);
-    }
-    d.obstacleAdapter = adapter;
   };
-  UpgradeDoor* door = MakeDoor(obstructed);
+  UpgradeDoor* door = Place<UpgradeDoor>("ObstacleUpgradeDoor", 150.0f, obstructed);
+  ASSERT_EQ(door->ObstacleHitCount(), 4.0f);
+  const std::vector<engine::Handle<DoorObstaclePiece>> pieces =
+      door->obstacleAdapter->obstaclePieceList;
+  ASSERT_EQ(pieces.size(), 2u);
   Frame();
   EXPECT_TRUE(door->obstacleAdapter->ObstacleParent()->ActiveSelf());
   EXPECT_TRUE(ShowsDeactive(*door));
@@ -265,21 +251,28 @@ TEST_F(UpgradeDoorTest, AnObstacleFallsEvenlyOverItsHitsAndTheDoorGivesNothingBe
     EXPECT_EQ(Label(*door), "+3") << "hits on the obstacle leave the number alone";
     EXPECT_EQ(door->HaveObstacle(), hit + 1 < remaining.size());
   }
-  for (DoorObstaclePiece* piece : pieces) {
+  for (const engine::Handle<DoorObstaclePiece>& piece : pieces) {
     EXPECT_TRUE(piece->HasFallen());
     EXPECT_EQ(piece->GetTransform().Parent(), nullptr);
   }
   EXPECT_TRUE(ShowsPositive(*door));
   Hit(*door);
   EXPECT_EQ(Label(*door), "+4");
+  Frames(121);
+  for (const engine::Handle<DoorObstaclePiece>& piece : pieces) EXPECT_EQ(piece.Get(), nullptr);
 
   // A second door passed while its obstacle stands gives nothing.
-  pieces.clear();
-  UpgradeDoor* blocked = MakeDoor(obstructed, 160.0f);
+  UpgradeDoor* blocked = Place<UpgradeDoor>("ObstacleUpgradeDoor", 160.0f, obstructed);
   Hit(*blocked, 3);
   const float before = TemporaryUpgrade(UpgradeType::FireRate);
   Pass(*blocked);
   EXPECT_FLOAT_EQ(TemporaryUpgrade(UpgradeType::FireRate), before);
+}
+
+TEST_F(UpgradeDoorTest, AnOpenDoorHidesItsObstacle) {
+  UpgradeDoor* door = MakeDoor([](UpgradeDoor&) {});
+  EXPECT_FALSE(door->obstacleAdapter->ObstacleParent()->ActiveSelf());
+  EXPECT_TRUE(ShowsPositive(*door));
 }
 
 TEST_F(UpgradeDoorTest, PassingOneDoorOfAPairCancelsTheOther) {

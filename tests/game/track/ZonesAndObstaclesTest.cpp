@@ -3,6 +3,7 @@
 // wall whose pieces are shot away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/input/UnitLocomotion.h"
@@ -68,6 +69,26 @@ TEST_F(ZonesAndObstaclesTest, ARampZoneJumpsTheRunnerByItsOffsetOnce) {
       180);
   EXPECT_NEAR(peak, ramp->rampOffset, 1e-3f);
   EXPECT_EQ(Y(), 0.0f);
+}
+
+TEST_F(ZonesAndObstaclesTest, ADropZoneLowersTheRunnerToItsLandingOverTheDropAndStaysArmed) {
+  auto* zone = Place<DropInteractable>("DropZone", 4.0f);
+  const float landing = zone->targetTransform->GetTransform().Position().y;
+  ASSERT_LT(landing, 0.0f);
+  ASSERT_GT(RunUntil([&] { return Y() < 0.0f; }), 0) << "no drop";
+  EXPECT_TRUE(zone->IsListening()) << "a drop zone acts on every entry";
+  float lowest = 0.0f;
+  const int landed = RunUntil(
+      [&] {
+        lowest = std::min(lowest, Y());
+        return Y() == landing;
+      },
+      120);
+  EXPECT_NEAR(landed * kFrame, Locomotion().dropDuration, 2 * kFrame);
+  EXPECT_EQ(lowest, landing) << "no overshoot below the landing";
+  Frames(30);
+  EXPECT_EQ(Y(), landing);
+  EXPECT_GT(player->CurrentSpeed(), 9.7f) << "the runner runs on below";
 }
 
 TEST_F(ZonesAndObstaclesTest, AModeSwitcherChangesTheGameState) {

@@ -1,38 +1,10 @@
-#include "engine/storage/SaveRecord.h"
+#include "engine/storage/StoredFile.h"
 
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 
-namespace engine::detail {
-
-namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-}  // namespace
-
-std::string RecordJsonToText(const Json& object) {
-  return std::string(kByteOrderMark) + object.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-bool RecordTextToJson(std::string_view text, Json& object, std::string* error) {
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    text.remove_prefix(kByteOrderMark.size());
-  if (std::string problem = CheckJsonLimits(text, kStoredFileLimits); !problem.empty()) {
-    if (error) *error = problem;
-    return false;
-  }
-  try {
-    object = Json::parse(text);
-  } catch (const Json::exception& e) {
-    if (error) *error = e.what();
-    return false;
-  }
-  if (!object.is_object()) {
-    if (error) *error = "a record is a JSON object";
-    return false;
-  }
-  return true;
-}
+namespace engine {
 
 namespace {
 
@@ -50,7 +22,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target,
+RecordLoad LoadStoredFile(const std::string& path, ApplyStoredText apply, void* target,
                           void (*reset)(void* target)) {
   std::string text;
   std::string problem;
@@ -90,4 +62,4 @@ RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target
   return RecordLoad::Defaults;
 }
 
-}  // namespace engine::detail
+}  // namespace engine

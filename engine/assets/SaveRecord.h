@@ -20,6 +20,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/StoredFile.h"
 
 namespace engine {
 
@@ -92,22 +93,6 @@ bool RecordFromText(std::string_view text, T& record, std::string* error = nullp
   return true;
 }
 
-enum class RecordLoad {
-  Loaded,      // read from the file
-  Missing,     // no file: the record keeps its values
-  FromBackup,  // the file was unusable and was moved aside; the backup was read
-  Defaults,    // the file was unusable and was moved aside; no usable backup either
-};
-
-namespace detail {
-// Applies a file's text to the value being loaded: false with the reason when the text is no
-// such file at all; values it could not use but skipped are named in `badValues`.
-using ApplyText = bool (*)(std::string_view text, void* target, std::string* error,
-                           std::vector<std::string>& badValues);
-RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target,
-                          void (*reset)(void* target));
-}  // namespace detail
-
 // Reads the record at `path` (a full path). A file that exists but cannot be read or parsed is
 // never lost: it is moved aside with a timestamped name, the backup from the last save is used
 // if it parses, otherwise the record is reset to its defaults (an unusable backup is moved aside
@@ -115,7 +100,7 @@ RecordLoad LoadStoredFile(const std::string& path, ApplyText apply, void* target
 // recoveries writes one alert (shown even when logging is off) that names the file and fields.
 template <HasFields T>
 RecordLoad LoadRecord(const std::string& path, T& record) {
-  return detail::LoadStoredFile(
+  return LoadStoredFile(
       path,
       [](std::string_view text, void* r, std::string* error, std::vector<std::string>& bad) {
         return RecordFromTextKeepingGoodFields(text, *static_cast<T*>(r), bad, error);
