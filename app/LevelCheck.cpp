@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/storage/AtomicFile.h"
+#include "game/flow/ConveyorController.h"
 #include "game/flow/Level.h"
 #include "game/input/EmptyRoad.h"
 #include "game/input/HorizontalSwerveInputController.h"
@@ -29,8 +30,11 @@
 #include "game/levelend/LevelEndManager.h"
 #include "game/track/BaseInteractable.h"
 #include "game/track/Collectable.h"
+#include "game/track/ObstacleBase.h"
 #include "game/track/Obstacles.h"
 #include "game/track/StarUpgradeDoor.h"
+#include "game/track/TapeStackBase.h"
+#include "game/track/TapeStackCollectorDoor.h"
 #include "game/track/UpgradeDoor.h"
 #include "game/track/Zones.h"
 #include "game/weapon/BulletDetector.h"
@@ -100,6 +104,8 @@ class Checker {
     CheckDoors();
     CheckZones();
     CheckPickupsAndBreakables();
+    CheckStacks();
+    CheckObstacleModules();
     CheckPlacement();
     return std::move(_problems);
   }
@@ -528,6 +534,75 @@ class Checker {
         Problem(group->GetGameObject(),
                 group->health <= 0 ? "BrustPartController.health" : "BrustPartController.damage",
                 "a sphere group needs health and a damage per contact above 0");
+      }
+    }
+  }
+
+  // Stacks fill from their own detector and reach the gun through a collector door ahead of them,
+  // which sees the stacks the conveyor brings through a trigger on a kinematic body.
+  void CheckStacks() {
+    std::vector<TolvekGame::InGame::TapeStackCollectorDoor*> collectors =
+        All<TolvekGame::InGame::TapeStackCollectorDoor>();
+    for (TolvekGame::InGame::TapeStackCollectorDoor* door : collectors) {
+      GameObject& object = door->GetGameObject();
+      auto* body = object.GetComponent<engine::RigidBody>();
+      if (!body || !body->isKinematic) {
+        Problem(object, "RigidBody.isKinematic",
+                "the collector door needs a kinematic rigid body to see the parked stacks");
+      }
+      std::vector<Collider*> colliders;
+      object.GetComponentsInChildren(colliders, true);
+      if (std::none_of(colliders.begin(), colliders.end(), [&](Collider* c) {
+            return c->isTrigger &&
+                   c->GetGameObject().GetComponent<TolvekGame::Player::PlayerDetector>() == nullptr;
+          })) {
+        Problem(object, "", "the collector door has no stack trigger: stacks never park");
+      }
+      if (door->stackRootList.empty()) {
+        Problem(object, "TapeStackCollectorDoor.stackRootList", "no slots: stacks never park");
+      }
+      if (!door->playerDetector) {
+        Problem(object, "TapeStackCollectorDoor.playerDetector",
+                "no player detector: parked stacks never reach the gun");
+      }
+    }
+    const bool conveyor = !All<TolvekGame::InGame::ConveyorController>().empty();
+    for (TolvekGame::InGame::TapeStackBase* stack : All<TolvekGame::InGame::TapeStackBase>()) {
+      GameObject& object = stack->GetGameObject();
+      if (stack->maxTapeLevel < stack->startTapeLevel || stack->maxTapeLevel <= 0) {
+        Problem(object, "TapeStackBase.maxTapeLevel",
+                std::to_string(stack->maxTapeLevel) + " is not above the start level " +
+                    std::to_string(stack->startTapeLevel));
+      }
+      TolvekGame::InGame::BulletDetector* detector = stack->bulletDetector.Get();
+      if (!detector || !detector->GetTransform().IsChildOf(object.GetTransform()) ||
+          !detector->triggerStack) {
+        Problem(object, "TapeStackBase.bulletDetector",
+                "a stack needs its own bullet detector, set to hand rolls to the stack "
+                "(triggerStack)");
+      }
+      const float z = object.GetTransform().Position().z;
+      if (std::none_of(collectors.begin(), collectors.end(),
+                       [z](auto* door) { return door->GetTransform().Position().z > z; })) {
+        Problem(object, "", "no collector door after the stack: its tape never reaches the gun");
+      } else if (!conveyor) {
+        Problem(object, "", "no conveyor in the level: a collected stack never reaches the door");
+      }
+    }
+  }
+
+  // An obstacle hides its detectors' objects when it dies: on its own object they would hide the
+  // obstacle itself at the first kill.
+  void CheckObstacleModules() {
+    for (auto* obstacle : All<ObstacleSystem::ObstacleBase>()) {
+      GameObject& object = obstacle->GetGameObject();
+      if (obstacle->bulletDetector && &obstacle->bulletDetector->GetGameObject() == &object) {
+        Problem(object, "ObstacleBase.bulletDetector",
+                "the detector is on the obstacle's own object: a kill hides the whole obstacle");
+      }
+      if (obstacle->playerDetector && &obstacle->playerDetector->GetGameObject() == &object) {
+        Problem(object, "ObstacleBase.playerDetector",
+                "the detector is on the obstacle's own object: a kill hides the whole obstacle");
       }
     }
   }

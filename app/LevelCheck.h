@@ -8,6 +8,8 @@
 //   - every trigger deep enough along the road that the fastest bullet and the runner at its top
 //     speed cannot step over it in one physics step;
 //   - nothing the runner must touch out of its reach across the road or behind its start;
+//   - stacks with their own detector and a collector door (on a kinematic body) ahead, and
+//     obstacle detectors on child objects;
 //   - the authored values the track's rules need (door kinds that change something, limits that
 //     bound a door's number, obstacles that can be shot open, gun doors within the gun points,
 //     bounce doors on a road where bullets reach the walls, negative pickups without a "+",

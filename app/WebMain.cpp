@@ -1,9 +1,14 @@
 // The game in a browser page: the web platform drives the same host loop from the page's
 // animation frames. The page (app/web/index.html) waits for `Module.swerveshotFrames` to count
 // frames. It starts at the game's logo scene; `?scene=NAME` in the address names another (the
-// engine's sample is "Sample"). With `?record` the page records the run as a replay, and its
-// "Save replay" button downloads it (`swerveshot sim --replay FILE` plays it back).
+// engine's sample is "Sample"), and `?renderScale=S` (0.25 to 1) the share of the device's
+// pixels it draws. With `?record` the page records the run as a replay, and its "Save replay"
+// button downloads it (`swerveshot sim --replay FILE` plays it back).
 #include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "app/GameBoot.h"
 #include "app/Replay.h"
@@ -22,6 +27,35 @@
 
 // Lets the page (and the browser tests) see how many frames have run.
 EM_JS(void, PublishFrameCount, (int frames), { Module.swerveshotFrames = frames; });
+EM_JS(void, PublishRenderScale, (double scale), { Module.swerveshotRenderScale = scale; });
+
+namespace {
+
+// A phone's screen at its full pixel ratio costs the browser more to draw than a frame allows
+// (a 3x screen has nine pixels for each CSS pixel); three quarters of them keep the picture sharp.
+constexpr double kDefaultRenderScale = 0.75;
+
+std::string Query(const char* name) {
+  const std::string script =
+      std::string("new URLSearchParams(location.search).get('") + name + "') || ''";
+  return emscripten_run_script_string(script.c_str());
+}
+
+double RenderScaleFromAddress() {
+  const std::string asked = Query("renderScale");
+  if (asked.empty()) return kDefaultRenderScale;
+  char* end = nullptr;
+  double scale = std::strtod(asked.c_str(), &end);
+  if (end == asked.c_str() || *end != '\0' || !std::isfinite(scale) || scale < 0.25 ||
+      scale > 1.0) {
+    engine::Log::Error("Web", "renderScale '" + asked + "' is not a number from 0.25 to 1; using " +
+                                  std::to_string(kDefaultRenderScale));
+    return kDefaultRenderScale;
+  }
+  return scale;
+}
+
+}  // namespace
 
 // Copies the data folder to browser storage; writes that come while a copy runs are covered by
 // one more copy after it. `Module.swerveshotPersisted` counts the finished copies.
@@ -86,8 +120,7 @@ int main() {
   engine::DataFolder::SetPath("/data");   // mounted on browser storage by web/storage.js
   engine::AtomicFile::SetCommitObserver([](const std::string&) { PersistDataFolder(); });
   // Only looked up among the registered scenes.
-  const std::string asked =
-      emscripten_run_script_string("new URLSearchParams(location.search).get('scene') || ''");
+  const std::string asked = Query("scene");
   const std::string scene = asked.empty() ? TolvekGame::kLogoSceneName : asked;
   const bool record =
       emscripten_run_script_int("new URLSearchParams(location.search).has('record') ? 1 : 0") != 0;
@@ -97,7 +130,8 @@ int main() {
     Recording().scene = scene;
     Recording().SnapshotData(engine::DataFolder::Path());
   }
-  static engine::WebPlatform platform("#canvas");
+  static engine::WebPlatform platform("#canvas", RenderScaleFromAddress());
+  PublishRenderScale(platform.RenderScale());
   static engine::AssetLibrary assets(app::GameAssetsFolder());  // read by the world's scenes
   static engine::World world;
   std::string error;

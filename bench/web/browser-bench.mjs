@@ -5,7 +5,9 @@
 // machine has cores (a parallel build): the first frame, the frame interval's median and 99th
 // percentile, what the page asks WebGL for each frame (draw calls, state changes, vertices) and
 // the CPU the browser's GPU process (which rasterises in software) and the page's process spend.
-//   node bench/web/browser-bench.mjs [build-web/web] [--seconds N] [--out FILE]
+//   node bench/web/browser-bench.mjs [build-web/web] [--seconds N] [--render-scale S] [--out FILE]
+// (--render-scale: the page's ?renderScale=, its share of the device's pixels; the page's own
+// default unless told)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -29,6 +31,8 @@ const option = (name, fallback) => {
 const seconds = Number(option('--seconds', '8'));
 if (!(seconds > 0)) fail(`option '--seconds' needs a number of seconds above 0`);
 const outPath = option('--out', 'build/bench-web.json');
+const renderScale = option('--render-scale', '');
+const gameQuery = renderScale ? `?renderScale=${encodeURIComponent(renderScale)}` : '';
 const buildFolder = path.resolve(args[0] ?? 'build-web/web');
 if (!fs.existsSync(path.join(buildFolder, 'index.html'))) fail(`no web build in ${buildFolder} (./dev web)`);
 const chromiumPath = findChromium() ?? fail('no chromium on PATH (set SWERVESHOT_CHROMIUM)');
@@ -211,7 +215,8 @@ async function playLevel(page, cdp, started) {
 }
 
 async function measure(browser, origin, label) {
-  const game = await measurePage(browser, `${origin}/${path.basename(buildFolder)}/`, label, playLevel);
+  const game = await measurePage(browser, `${origin}/${path.basename(buildFolder)}/${gameQuery}`,
+                                 label, playLevel);
   const floor = await measurePage(browser, `${origin}/floor`, `${label} floor`, async (page) =>
     () => page.waitForTimeout(seconds * 1000));
   return {

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/input/Input.h"
@@ -138,7 +139,8 @@ void Frame(void* arg) {
 
 }  // namespace
 
-WebPlatform::WebPlatform(const char* canvasSelector) : _canvas(canvasSelector) {
+WebPlatform::WebPlatform(const char* canvasSelector, double renderScale)
+    : _canvas(canvasSelector), _renderScale(std::clamp(renderScale, 0.25, 1.0)) {
   _queued.reserve(64);
   ResizeToPage();
   EmscriptenWebGLContextAttributes attributes;
@@ -173,7 +175,7 @@ void WebPlatform::ResizeToPage() {
   double cssWidth = 0.0;
   double cssHeight = 0.0;
   emscripten_get_element_css_size(_canvas, &cssWidth, &cssHeight);
-  _pixelRatio = emscripten_get_device_pixel_ratio();
+  _pixelRatio = emscripten_get_device_pixel_ratio() * _renderScale;
   int width = static_cast<int>(cssWidth * _pixelRatio + 0.5);
   int height = static_cast<int>(cssHeight * _pixelRatio + 0.5);
   if (width <= 0 || height <= 0) return;

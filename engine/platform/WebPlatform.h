@@ -1,7 +1,8 @@
 #pragma once
 // The browser platform (Emscripten's html5 API): the page's canvas sized with the device pixel
-// ratio, touches as fingers (the mouse is finger 0), keys, page hidden and shown as focus lost
-// and gained, page unload as quit. The browser drives the loop from its animation frames.
+// ratio times a render scale (the browser stretches the picture to the page), touches as fingers
+// (the mouse is finger 0), keys, page hidden and shown as focus lost and gained, page unload as
+// quit. The browser drives the loop from its animation frames.
 #ifdef __EMSCRIPTEN__
 #include <functional>
 
@@ -12,8 +13,9 @@ namespace engine {
 
 class WebPlatform final : public Platform {
  public:
-  // `canvasSelector` names the canvas element, e.g. "#canvas".
-  explicit WebPlatform(const char* canvasSelector);
+  // `canvasSelector` names the canvas element, e.g. "#canvas". `renderScale` (0.25 to 1) is the
+  // share of the device's pixels the game draws: the cost of a frame grows with its pixels.
+  explicit WebPlatform(const char* canvasSelector, double renderScale = 1.0);
   ~WebPlatform() override;
 
   std::string_view Name() const override { return "web"; }
@@ -37,7 +39,9 @@ class WebPlatform final : public Platform {
   void ResizeToPage();
   void SetFocus(bool focused);
   void Unload();
+  // Canvas pixels per CSS pixel: the device pixel ratio times the render scale.
   double PixelRatio() const { return _pixelRatio; }
+  double RenderScale() const { return _renderScale; }
   bool MouseDown() const { return _mouseDown; }
   void SetMouseDown(bool down) { _mouseDown = down; }
 
@@ -45,6 +49,7 @@ class WebPlatform final : public Platform {
   const char* _canvas;
   int _context = 0;
   Vector2Int _screen{1080, 1920};
+  double _renderScale;
   double _pixelRatio = 1.0;
   RealTimeSource _time;
   std::vector<InputEvent> _queued;

@@ -1,5 +1,7 @@
 #include "engine/render/GlRenderer.h"
 
+#include <algorithm>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -17,46 +19,50 @@ constexpr uint32_t kTextureKind = 2;
 // Fog that never starts: for unfogged materials and the screen pass.
 constexpr float kNoFogStart = 1e30f;
 
+// Lighting and the distance that fog reads are worked out per vertex: the game's meshes are
+// faceted (one normal per face), so a face lights the same as per pixel, and a fragment only
+// blends its colour into the fog (a software rasteriser shades a phone's screen in time). Each
+// instance brings its model matrix, normal matrix, blend weight and its material's colour, so
+// draws of one mesh whose materials differ only in colour share one instanced draw.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aBlendPosition;
 layout(location = 3) in vec3 aBlendNormal;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 11) in float aBlendWeight;
+layout(location = 12) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform float uBlendWeight;
-out vec3 vNormal;
-out vec3 vWorldPosition;
-void main() {
-  vec4 world = uModel * vec4(mix(aPosition, aBlendPosition, uBlendWeight), 1.0);
-  vWorldPosition = world.xyz;
-  vNormal = uNormalMatrix * mix(aNormal, aBlendNormal, uBlendWeight);
-  gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kLitFragment = R"(#version 300 es
-precision highp float;
-in vec3 vNormal;
-in vec3 vWorldPosition;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+out vec4 vColor;
+out float vDistance;
+void main() {
+  vec4 world = aModel * vec4(mix(aPosition, aBlendPosition, aBlendWeight), 1.0);
+  vec3 normal = normalize(aNormalMatrix * mix(aNormal, aBlendNormal, aBlendWeight));
+  float diffuse = max(dot(normal, -uLightDirection), 0.0);
+  vec3 lit = aColor.rgb * (uAmbient + uLightColor * diffuse);
+  vColor = vec4(mix(aColor.rgb, lit, uLit) + uEmission, aColor.a);
+  vDistance = length(world.xyz - uCameraPosition);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+in float vDistance;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 lit = uColor.rgb * (uAmbient + uLightColor * diffuse);
-  vec3 color = mix(uColor.rgb, lit, uLit) + uEmission;
-  float distance = length(vWorldPosition - uCameraPosition);
-  float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), uColor.a);
+  float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  fragColor = vec4(mix(vColor.rgb, uFogColor, fog), vColor.a);
 }
 )";
 
@@ -65,13 +71,14 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vWorldPosition;
+out float vDistance;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vWorldPosition = aPosition;
+  vDistance = length(aPosition - uCameraPosition);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -80,19 +87,34 @@ const char* const kSpriteFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vWorldPosition;
+in float vDistance;
 uniform sampler2D uTexture;
-uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
   vec4 color = texture(uTexture, vUv) * vColor;
-  float distance = length(vWorldPosition - uCameraPosition);
-  float fog = clamp((distance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
   fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }
 )";
+
+// Attribute locations of the per-instance data (after the mesh's four), and its layout: the
+// model matrix's four columns, the normal matrix's three, the blend weight, the colour.
+constexpr GLuint kModelAttribute = 4;
+constexpr GLuint kNormalAttribute = 8;
+constexpr GLuint kBlendAttribute = 11;
+constexpr GLuint kColorAttribute = 12;
+constexpr size_t kNormalOffset = 16;
+constexpr size_t kBlendOffset = 25;
+constexpr size_t kColorOffset = 26;
+constexpr size_t kInstanceFloats = 30;
+
+// Materials that draw alike but for their colour.
+bool SameButColor(const Material& a, const Material& b) {
+  return a.emission.r == b.emission.r && a.emission.g == b.emission.g &&
+         a.emission.b == b.emission.b && a.lit == b.lit && a.fogged == b.fogged;
+}
 
 uint32_t g_nextRendererId = 1;
 uint32_t g_liveRendererId = 0;
@@ -140,11 +162,7 @@ GlRenderer::GlRenderer(const Platform& platform, std::unique_ptr<GlProgram> lit,
   g_liveRendererId = _id;
   GpuResource::SetReleaseHook(&GlRenderer::Release);
   GLuint p = _lit->Id();
-  _litUniforms = {glGetUniformLocation(p, "uModel"),
-                  glGetUniformLocation(p, "uViewProjection"),
-                  glGetUniformLocation(p, "uNormalMatrix"),
-                  glGetUniformLocation(p, "uBlendWeight"),
-                  glGetUniformLocation(p, "uColor"),
+  _litUniforms = {glGetUniformLocation(p, "uViewProjection"),
                   glGetUniformLocation(p, "uEmission"),
                   glGetUniformLocation(p, "uLit"),
                   glGetUniformLocation(p, "uLightDirection"),
@@ -172,9 +190,11 @@ GlRenderer::GlRenderer(const Platform& platform, std::unique_ptr<GlProgram> lit,
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         BufferOffset(offsetof(SpriteVertex, r)));
   glBindVertexArray(0);
+  glGenBuffers(1, &_instanceVbo);
 }
 
 GlRenderer::~GlRenderer() {
+  glDeleteBuffers(1, &_instanceVbo);
   glDeleteBuffers(1, &_spriteVbo);
   glDeleteVertexArrays(1, &_spriteVao);
   // GPU copies die with the context; resources that outlive this renderer upload again when a
@@ -202,6 +222,11 @@ void GlRenderer::BindMesh(const Mesh& mesh) {
     mesh.uploadedVersion = 0;
     glGenVertexArrays(1, &mesh.gpuNames[0]);
     glGenBuffers(2, &mesh.gpuNames[1]);
+    glBindVertexArray(mesh.gpuNames[0]);
+    for (GLuint a = kModelAttribute; a <= kColorAttribute; ++a) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribDivisor(a, 1);
+    }
   }
   glBindVertexArray(mesh.gpuNames[0]);
   if (mesh.uploadedVersion == mesh.Version()) return;
@@ -259,6 +284,29 @@ void GlRenderer::BindTexture(const Texture& texture) {
 
 void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& list) {
   if (draws.empty()) return;
+  // Every draw's instance data in one upload; a run of draws of the same mesh part whose materials
+  // differ at most in colour (the list keeps a mesh's draws together) is one instanced draw.
+  _instances.resize(draws.size() * kInstanceFloats);
+  for (size_t i = 0; i < draws.size(); ++i) {
+    float* out = &_instances[i * kInstanceFloats];
+    std::copy(draws[i].model.m, draws[i].model.m + 16, out);
+    NormalMatrix(draws[i].model, out + kNormalOffset);
+    out[kBlendOffset] = draws[i].blendWeight;
+    const Color& color = draws[i].material->color;
+    out[kColorOffset + 0] = color.r;
+    out[kColorOffset + 1] = color.g;
+    out[kColorOffset + 2] = color.b;
+    out[kColorOffset + 3] = color.a;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  size_t bytes = _instances.size() * sizeof(float);
+  if (bytes > _instanceCapacity) {
+    _instanceCapacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+
   const RenderSettings& s = list.settings;
   glUseProgram(_lit->Id());
   glUniformMatrix4fv(_litUniforms.viewProjection, 1, GL_FALSE, list.camera.viewProjection.m);
@@ -268,28 +316,42 @@ void GlRenderer::DrawMeshes(const std::vector<MeshDraw>& draws, const DrawList& 
   glUniform3f(_litUniforms.ambient, s.ambientColor.r, s.ambientColor.g, s.ambientColor.b);
   glUniform3f(_litUniforms.cameraPosition, list.camera.position.x, list.camera.position.y,
               list.camera.position.z);
-  const Mesh* boundMesh = nullptr;
   const Material* boundMaterial = nullptr;
-  for (const MeshDraw& d : draws) {
-    if (d.mesh != boundMesh) {
-      BindMesh(*d.mesh);
-      boundMesh = d.mesh;
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  for (size_t first = 0; first < draws.size();) {
+    const MeshDraw& d = draws[first];
+    size_t end = first + 1;
+    while (end < draws.size() && draws[end].mesh == d.mesh &&
+           draws[end].firstIndex == d.firstIndex && draws[end].indexCount == d.indexCount &&
+           SameButColor(*draws[end].material, *d.material)) {
+      ++end;
     }
-    if (d.material != boundMaterial) {
+    BindMesh(*d.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    size_t base = first * kInstanceFloats * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c) {
+      glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                            BufferOffset(base + size_t{c} * 4 * sizeof(float)));
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+      glVertexAttribPointer(kNormalAttribute + c, 3, GL_FLOAT, GL_FALSE, stride,
+                            BufferOffset(base + (kNormalOffset + size_t{c} * 3) * sizeof(float)));
+    }
+    glVertexAttribPointer(kBlendAttribute, 1, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(base + kBlendOffset * sizeof(float)));
+    glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                          BufferOffset(base + kColorOffset * sizeof(float)));
+    if (!boundMaterial || !SameButColor(*d.material, *boundMaterial)) {
       const Material& m = *d.material;
-      glUniform4f(_litUniforms.color, m.color.r, m.color.g, m.color.b, m.color.a);
       glUniform3f(_litUniforms.emission, m.emission.r, m.emission.g, m.emission.b);
       glUniform1f(_litUniforms.lit, m.lit ? 1.0f : 0.0f);
       SetFog(_litUniforms.fogColor, _litUniforms.fogRange, s, m.fogged);
       boundMaterial = d.material;
     }
-    float normal[9];
-    NormalMatrix(d.model, normal);
-    glUniformMatrix4fv(_litUniforms.model, 1, GL_FALSE, d.model.m);
-    glUniformMatrix3fv(_litUniforms.normalMatrix, 1, GL_FALSE, normal);
-    glUniform1f(_litUniforms.blendWeight, d.blendWeight);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(size_t{d.firstIndex} * sizeof(uint32_t)));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(size_t{d.firstIndex} * sizeof(uint32_t)),
+                            static_cast<GLsizei>(end - first));
+    first = end;
   }
   glBindVertexArray(0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The forward renderer on OpenGL ES 3.0 (and so WebGL 2): lit meshes with fog, blob shadows,
-// transparent meshes far to near, world sprites, then the screen pass. It draws into the
+// transparent meshes far to near, world sprites, then the screen pass. Consecutive draws of one
+// mesh part whose materials differ at most in colour are one instanced draw. It draws into the
 // platform's framebuffer; the platform's GL context must be current.
 #include <memory>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/render/GlProgram.h"
@@ -39,9 +41,12 @@ class GlRenderer final : public RenderBackend {
   GLuint _spriteVao = 0;
   GLuint _spriteVbo = 0;
   size_t _spriteCapacity = 0;
+  GLuint _instanceVbo = 0;
+  size_t _instanceCapacity = 0;
+  std::vector<float> _instances;  // this pass's instance data, kept to spare allocations
   struct {
-    GLint model, viewProjection, normalMatrix, blendWeight, color, emission, lit, lightDirection,
-        lightColor, ambient, cameraPosition, fogColor, fogRange;
+    GLint viewProjection, emission, lit, lightDirection, lightColor, ambient, cameraPosition,
+        fogColor, fogRange;
   } _litUniforms;
   struct {
     GLint viewProjection, texture, cameraPosition, fogColor, fogRange;

@@ -27,17 +27,20 @@ struct TapePileParams {
     v("rollHeight", rollHeight);
     v("segments", segments);
   }
+  void Check() const {
+    constexpr float kLargest = 1e4f;
+    engine::detail::CheckRange("rolls", static_cast<float>(rolls), 1.0f, 64.0f);
+    engine::detail::CheckRange("radius", radius, 0.0f, kLargest);
+    engine::detail::CheckRange("coreRadius", coreRadius, 0.0f, radius);
+    engine::detail::CheckRange("rollHeight", rollHeight, 0.0f, kLargest);
+    engine::detail::CheckRange("segments", static_cast<float>(segments), 3.0f, 256.0f);
+  }
 };
 
-std::shared_ptr<engine::Mesh> BuildTapePile(const engine::Json& spec,
+std::shared_ptr<engine::Mesh> BuildTapePile(const engine::Json& authored,
                                             engine::FieldContext& context) {
-  auto p = engine::ReadMeshParams<TapePileParams>(spec, context);
-  constexpr float kLargest = 1e4f;
-  engine::detail::CheckRange("rolls", static_cast<float>(p.rolls), 1.0f, 64.0f);
-  engine::detail::CheckRange("radius", p.radius, 0.0f, kLargest);
-  engine::detail::CheckRange("coreRadius", p.coreRadius, 0.0f, p.radius);
-  engine::detail::CheckRange("rollHeight", p.rollHeight, 0.0f, kLargest);
-  engine::detail::CheckRange("segments", static_cast<float>(p.segments), 3.0f, 256.0f);
+  const auto p = engine::ReadMeshParams<TapePileParams>(authored, context);
+  p.Check();
   return TapePile(p.rolls, p.radius, p.coreRadius, p.rollHeight, p.segments);
 }
 

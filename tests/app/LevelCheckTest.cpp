@@ -189,6 +189,32 @@ TEST_F(LevelCheck, EachBrokenLevelGetsOneMessageNamingTheObjectAndField) {
          Child(l, "Pickup")["overrides"] = {{"PlayerTrigger/BoxCollider.size", {1, 1, 0.1}}};
        },
        "Pickup/PlayerTrigger", "BoxCollider.size", "can pass through it"},
+      {"a stack with no collector door after it",
+       [](json& l) {
+         l["children"].push_back(json::parse(R"({ "template": "templates/track/TapeStack.json",
+           "name": "Stack", "transform": { "position": [2, 0, 40] } })"));
+       },
+       "Stack", "", "no collector door"},
+      {"a stack whose maximum is below its start",
+       [](json& l) {
+         l["children"].push_back(json::parse(R"({ "template": "templates/track/TapeStack.json",
+           "name": "Stack", "transform": { "position": [2, 0, 40] },
+           "overrides": { "TapeStackBase.startTapeLevel": 5, "TapeStackBase.maxTapeLevel": 3 } })"));
+         l["children"].push_back(
+             json::parse(R"({ "template": "templates/track/TapeStackCollectorDoor.json",
+           "name": "Collector", "transform": { "position": [0, 0, 50] } })"));
+         l["children"].push_back(json::parse(R"({ "template": "templates/track/Conveyor.json",
+           "name": "Conveyor" })"));
+       },
+       "Stack", "TapeStackBase.maxTapeLevel", "not above the start level"},
+      {"a collector door without a kinematic body",
+       [](json& l) {
+         l["children"].push_back(
+             json::parse(R"({ "template": "templates/track/TapeStackCollectorDoor.json",
+           "name": "Collector", "transform": { "position": [0, 0, 50] },
+           "overrides": { "RigidBody.isKinematic": false } })"));
+       },
+       "Collector", "RigidBody.isKinematic", "parked stacks"},
       {"a player whose body is not kinematic",
        [](json& l) {
          Child(l, "Player")["overrides"] = {{"RigidBody.isKinematic", false}};

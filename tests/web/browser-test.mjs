@@ -67,9 +67,12 @@ try {
   const heldReports = lines.filter((l) => /fingers 1/.test(l)).length;
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 
-  const screen = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  if (screen[0] !== Math.round(box.width * 2) || screen[1] !== Math.round(box.height * 2)) {
-    fail(`canvas is ${screen} pixels, expected the page size times the pixel ratio`);
+  const [screen, scale] = await page.evaluate(() => [[Module.canvas.width, Module.canvas.height],
+                                                      Module.swerveshotRenderScale]);
+  if (!(scale >= 0.25 && scale <= 1) || screen[0] !== Math.round(box.width * 2 * scale) ||
+      screen[1] !== Math.round(box.height * 2 * scale)) {
+    fail(`canvas is ${screen} pixels at render scale ${scale}, expected the page size times the ` +
+         'pixel ratio and the render scale');
   }
   // The sample as the phone shows it: sky-blue behind, the violet road across the bottom.
   const picture = decodePng(await page.locator('#canvas').screenshot());

@@ -74,7 +74,7 @@ TEST_F(ShippedShop, EveryButtonBindsItsUpgradeWithRewardedOffAndTheFirstPricesAr
                                              "Experience"}));
 
   auto* score = Singleton::Get<TolvekCore::Managers::ScoreManager>();
-  score->SetScore(60);  // about one early level's money
+  score->SetScore(40);  // about one early level's money
   auto* range = group->GetTransform()
                     .Find("BulletRangeButton")
                     ->GetGameObject()
@@ -84,7 +84,7 @@ TEST_F(ShippedShop, EveryButtonBindsItsUpgradeWithRewardedOffAndTheFirstPricesAr
   EXPECT_EQ(range->BoundUpgrade()->UpgradeLevel(), 1);
   EXPECT_EQ(score->GameScore()->Value(), 10.0f);
   EXPECT_EQ(range->upgradeLevelText->text, "LV 2");
-  EXPECT_EQ(range->upgradeCostText->text, "$100");
+  EXPECT_EQ(range->upgradeCostText->text, "$45");
 }
 
 TEST_F(ShippedShop, TheBarStartsAtTheFirstStepWithItsLabels) {

@@ -251,17 +251,18 @@ TEST_F(TapeStackTest, AManualMoverStartsOnTheFirstRollAndStopsAtCollection) {
 TEST_F(TapeStackTest, TheConveyorCarriesACollectedStackOnItsSnapPoint) {
   auto* conveyor = Find("Conveyor").GetGameObject().GetComponent<ConveyorController>();
   engine::Transform& snap = conveyor->snapPoint->GetTransform();
+  // Faster than the runner, so what it collected reaches the collector door before it.
+  EXPECT_GT(conveyor->speed, player->unitManager->unitSettings->unitMoveSpeed);
   TapeStackBase* stack = MakeStack(4, 10, 150.0f, 2.0f);
   stack->Collect();
-  Seconds(0.6f);
+  Seconds(0.5f);
   EXPECT_EQ(stack->GetTransform().Parent(), &snap);
   const engine::Vector3 landed = stack->GetTransform().Position();
   EXPECT_NEAR(landed.x, snap.Position().x, 1e-3f);
   EXPECT_NEAR(landed.y, snap.Position().y, 1e-3f);
-  // 6 units ahead of where it was collected, then riding on at 6 units a second.
-  EXPECT_NEAR(landed.z, 156.0f + 6.0f * 0.1f, 0.05f);
+  EXPECT_NEAR(landed.z, 156.0f, 1e-3f);  // 6 units ahead of where it was collected
   Seconds(1.0f);
-  EXPECT_NEAR(stack->GetTransform().Position().z, landed.z + 6.0f, 1e-3f);
+  EXPECT_NEAR(stack->GetTransform().Position().z, landed.z + conveyor->speed, 1e-3f);
 }
 
 TEST_F(TapeStackTest, TheCollectorDoorParksCarriedStacksAndHandsThemToTheGunOnce) {
@@ -403,6 +404,24 @@ TEST_F(TapeStackTest, TheTapePlayerFreezesTheSteeringAndLeavesTheCameraBehind) {
   EXPECT_EQ(tape->cameraFollower->GetTransform().Parent(), &level->GetTransform());
   tape->GetGameObject().SetActive(false);
   EXPECT_EQ(TapePlayer::Instance(), nullptr);
+}
+
+TEST_F(TapeStackTest, APileWithABadMeasureIsRefusedNamingIt) {
+  const auto pile = [this](const std::string& mesh) {
+    std::string error;
+    auto source = library.ParseTemplate(
+        "templates/track/Bad.json",
+        R"({"name": "P", "components": [{"type": "MeshRenderer", "mesh": )" + mesh + "}]}");
+    engine::GameObject* built =
+        source ? engine::Instantiate(*source, world, nullptr, &error) : nullptr;
+    return built ? std::string() : error;
+  };
+  EXPECT_EQ(pile(R"({"builder": "TapePile", "rolls": 3})"), "");
+  EXPECT_NE(pile(R"({"builder": "TapePile", "coreRadius": 0.9})")
+                .find("field 'mesh.coreRadius': must be between 0 and 0.6, got 0.9"),
+            std::string::npos);
+  EXPECT_NE(pile(R"({"builder": "TapePile", "rolls": 0})").find("field 'mesh.rolls'"),
+            std::string::npos);
 }
 
 }  // namespace
