@@ -132,7 +132,7 @@ RoutineHandle RoutineScheduler::Run(uint64_t owner, Routine::Handle handle) {
 
 bool RoutineScheduler::Resume(Entry& entry, bool keepNextFrame) {
   const uint64_t id = entry.id;
-  const Routine::Handle h = entry.handle;
+  Routine::Handle h = entry.handle;
   entry.wait = WaitKind::None;
   const uint64_t previous = _running;
   _running = id;
