@@ -21,6 +21,12 @@ struct MeshVertex {
   Vector3 normal;
 };
 
+// A sphere around every vertex of both poses, in the mesh's own space.
+struct MeshBounds {
+  Vector3 centre;
+  float radius = 0.0f;
+};
+
 class Mesh final : public GpuResource {
  public:
   // Edit freely, then MarkChanged() so the renderer uploads the new contents.
@@ -44,6 +50,12 @@ class Mesh final : public GpuResource {
   MeshVertex BlendedVertex(size_t i, float weight) const;
   // Adds a triangle of existing vertices, wound so that its face points along their normals.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  // Worked out again after MarkChanged().
+  const MeshBounds& Bounds() const;
+
+ private:
+  mutable MeshBounds _bounds;
+  mutable uint32_t _boundsVersion = 0;
 };
 
 }  // namespace engine

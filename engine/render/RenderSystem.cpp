@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -11,6 +12,50 @@
 namespace engine {
 
 namespace {
+
+// The six planes of a camera's view volume, read off its view-projection matrix; each keeps its
+// inside where a x + b y + c z + d >= 0.
+class ViewFrustum {
+ public:
+  explicit ViewFrustum(const Matrix4& viewProjection) {
+    auto row = [&](int r) {
+      return std::array<float, 4>{viewProjection.At(r, 0), viewProjection.At(r, 1),
+                                  viewProjection.At(r, 2), viewProjection.At(r, 3)};
+    };
+    const std::array<float, 4> w = row(3);
+    for (int axis = 0; axis < 3; ++axis) {
+      const std::array<float, 4> a = row(axis);
+      for (size_t side = 0; side < 2; ++side) {
+        std::array<float, 4>& plane = _planes[static_cast<size_t>(axis) * 2 + side];
+        const float sign = side == 0 ? 1.0f : -1.0f;
+        for (size_t k = 0; k < 4; ++k) plane[k] = w[k] + sign * a[k];
+        const float length =
+            std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+        if (length > 0.0f) {
+          for (float& value : plane) value /= length;
+        }
+      }
+    }
+  }
+
+  // False only when the mesh, placed by `model`, lies wholly outside one plane.
+  bool MayShow(const Matrix4& model, const MeshBounds& bounds) const {
+    const Vector3 c = model.MultiplyPoint3x4(bounds.centre);
+    float scale = 0.0f;
+    for (int column = 0; column < 3; ++column) {
+      Vector3 axis{model.At(0, column), model.At(1, column), model.At(2, column)};
+      scale = std::max(scale, axis.Magnitude());
+    }
+    const float radius = bounds.radius * scale;
+    for (const std::array<float, 4>& p : _planes) {
+      if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -radius) return false;
+    }
+    return true;
+  }
+
+ private:
+  std::array<std::array<float, 4>, 6> _planes{};
+};
 
 template <typename T>
 void RemoveFrom(std::vector<T*>& list, T* item) {
@@ -70,6 +115,7 @@ void RenderSystem::CollectShadow(const MeshRenderer& renderer) {
 }
 
 void RenderSystem::CollectMeshes(const CameraView& camera) {
+  const ViewFrustum frustum(camera.viewProjection);
   for (const MeshRenderer* renderer : _meshRenderers) {
     if (!renderer->mesh) continue;
     const Mesh& mesh = *renderer->mesh;
@@ -77,14 +123,17 @@ void RenderSystem::CollectMeshes(const CameraView& camera) {
     Vector3 position{model.At(0, 3), model.At(1, 3), model.At(2, 3)};
     float depth = Vector3::Dot(position - camera.position, camera.forward);
     float weight = renderer->GetBlendShapeWeight(0) / 100.0f;
+    // A mesh wholly outside the view is not drawn (its blob shadow may still show).
+    const bool seen = frustum.MayShow(model, mesh.Bounds());
     bool drawn = false;
     for (size_t slot = 0; slot < mesh.SlotCount(); ++slot) {
       const Material* material = renderer->DrawnMaterial(slot);
       if (!material) continue;
+      drawn = true;
+      if (!seen) continue;
       SubMesh part = mesh.Slot(slot);
       MeshDraw draw{&mesh, material, part.firstIndex, part.indexCount, model, weight, depth};
       (material->transparent ? _list.transparent : _list.opaque).push_back(draw);
-      drawn = true;
     }
     if (drawn && renderer->blobShadowRadius > 0.0f) CollectShadow(*renderer);
   }

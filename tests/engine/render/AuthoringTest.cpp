@@ -132,6 +132,41 @@ TEST_F(RenderAuthoring, LoadsTheAuthoredRenderersAndDrawsThem) {
   EXPECT_FALSE(list.world.Empty());
 }
 
+// The camera stands at (0, 2, -6) looking down +z: what lies wholly outside its view is not drawn,
+// what reaches into it is, however far its own position is.
+TEST_F(RenderAuthoring, MeshesWhollyOutsideTheViewAreNotDrawn) {
+  struct Case {
+    const char* where;
+    const char* transform;
+    const char* mesh;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"ahead", R"({"position": [0, 0, 5]})", R"({"primitive": "Box"})", true},
+      {"behind the camera", R"({"position": [0, 0, -20]})", R"({"primitive": "Box"})", false},
+      {"far to the left", R"({"position": [-300, 0, 5]})", R"({"primitive": "Box"})", false},
+      {"past the far plane", R"({"position": [0, 0, 5000]})", R"({"primitive": "Box"})", false},
+      {"scaled into view from behind", R"({"position": [0, 0, -20], "scale": [1, 1, 40]})",
+       R"({"primitive": "Box"})", true},
+      {"a road from behind into view", R"({"position": [0, 0, -40]})",
+       R"({"builder": "Extrusion", "profile": [[-3, 0], [3, 0]], "length": 60})", true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    GameObject* root =
+        Build(std::string(R"({"name": "Thing", "transform": )") + c.transform +
+                  R"(, "components": [{"type": "MeshRenderer", "mesh": )" + c.mesh +
+                  R"(, "materials": ["materials/red.json"], "blobShadowRadius": 0.5}]})",
+              &error);
+    ASSERT_NE(root, nullptr) << c.where << ": " << error;
+    const engine::DrawList& list = render->BuildDrawList();
+    EXPECT_EQ(list.opaque.size(), c.drawn ? 1u : 0u) << c.where;
+    // The blob shadow on the ground is the shadow pass's own to place.
+    EXPECT_FALSE(list.shadows.Empty()) << c.where;
+    root->SetActive(false);
+  }
+}
+
 TEST_F(RenderAuthoring, ADumpWritesTheAuthoredValuesBackAndACopyMatchesIt) {
   GameObject* root = Build(kProps);
   ASSERT_NE(root, nullptr);
