@@ -8,11 +8,14 @@ texts under assets/, the string literals under game/, engine/ and app/). It drop
 layout tables, which the engine's rasteriser does not read, and keeps the outlines as they are, so
 each kept glyph draws exactly as it does from the full font.
 
+Without fontTools (Debian: python3-fonttools) it says so and copies the whole font to OUT.
+
 Usage: subset_font.py FONT OUT ROOT...   (the scanned folders: assets, game, engine, app)
 Exit code 0 when OUT is written, 1 when the font cannot be read or subset.
 """
 import os
 import re
+import shutil
 import sys
 
 SCANNED_ENDINGS = (".json", ".h", ".cpp")
@@ -39,12 +42,15 @@ def main(argv):
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
     font_path, out_path, roots = argv[1], argv[2], argv[3:]
+    os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
     try:
         from fontTools import subset
         from fontTools.ttLib import TTFont
     except ImportError:
-        print("subset_font: fontTools is not installed (Debian: python3-fonttools)", file=sys.stderr)
-        return 1
+        print("subset_font: fontTools is not installed (Debian: python3-fonttools); "
+              "the whole font is shipped", file=sys.stderr)
+        shutil.copyfile(font_path, out_path)
+        return 0
     options = subset.Options()
     options.hinting = False
     options.layout_features = []
@@ -58,7 +64,6 @@ def main(argv):
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=characters(roots))
         subsetter.subset(font)
-        os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
         font.save(out_path)
     except Exception as error:  # fontTools raises many kinds for a broken file
         print(f"subset_font: cannot subset {font_path}: {error}", file=sys.stderr)

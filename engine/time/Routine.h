@@ -52,15 +52,10 @@ class [[nodiscard]] Routine {
   using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
+    // The rest of a routine's state (what it waits for, since when) is the scheduler's, so that
+    // a frame stays small and a pass touches it only to resume it.
     RoutineScheduler* scheduler = nullptr;
-    uint64_t owner = 0;
-    WaitKind wait = WaitKind::None;
-    double wakeAt = 0.0;
-    int64_t suspendFrame = 0;
-    uint64_t suspendPass = 0;
-    float overshoot = 0.0f;
-    const std::function<bool()>* condition = nullptr;
-    RoutineHandle child;
+    float overshoot = 0.0f;  // of the timed wait it last resumed from
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -100,7 +95,7 @@ class [[nodiscard]] Routine {
 // pass) in which it suspended.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const;
+  inline void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
 
@@ -139,7 +134,10 @@ struct WaitUntil {
   void await_resume() const noexcept {}
 };
 
-// Runs routines in the order they were started. Resuming never allocates.
+// Runs routines in the order they were started. A pass visits only the routines that may be due
+// in it: one list per resume point (physics step, frame, end of frame), the conditions and child
+// waits polled each frame, and a deadline-ordered queue for each clock's timed waits. Resuming
+// allocates nothing once the lists have grown to the number of routines.
 class RoutineScheduler {
  public:
   explicit RoutineScheduler(const Clock& clock) : _clock(clock) {}
@@ -163,28 +161,90 @@ class RoutineScheduler {
   const Clock& GetClock() const { return _clock; }
   uint64_t CurrentPass() const { return _pass; }
 
+  // What the running routine's step ends waiting for (the awaitables call these as it suspends).
+  // A routine never resumes in the pass, or for the frame's waits the frame, it suspended in.
+  void Suspend(WaitKind kind) { _suspendedFor = kind; }
+  void SuspendUntil(double wakeAt, WaitKind clock);
+  void SuspendUntil(const std::function<bool()>* condition);
+  void SuspendForChild(RoutineHandle child);
+  uint64_t RunningOwner() const;
+
  private:
+  // What a waiting routine waits for, beside its kind.
+  union WaitTarget {
+    double wakeAt;
+    const std::function<bool()>* condition;
+    uint64_t child;
+  };
+  // A routine's slot: stable while it lives, reused after. The id's high half counts starts, so
+  // ids order routines by their start; its low half is the slot.
   struct Entry {
     Routine::Handle handle;
-    uint64_t id;
-    uint64_t owner;
-    bool stopRequested;
+    uint64_t id = 0;
+    uint64_t owner = 0;
+    WaitTarget target{};
+    WaitKind wait = WaitKind::None;  // None while it runs
+    bool stopRequested = false;
   };
+  // A waiting routine in a list, with the frame it suspended in; stale once its slot's id
+  // differs (stopped, or the slot reused).
+  struct Waiting {
+    uint64_t id;
+    int64_t frame;
+    bool operator<(const Waiting& other) const { return id < other.id; }
+  };
+  // Waiting routines in the order they are to be resumed (the order of their starts); appending
+  // out of order marks the list for a sort before its next pass.
+  struct WaitList {
+    std::vector<Waiting> items;
+    bool sorted = true;
+    void Add(Waiting w) {
+      if (!items.empty() && items.back().id > w.id) sorted = false;
+      items.push_back(w);
+    }
+  };
+  struct Timed {
+    double wakeAt;
+    Waiting waiting;
+    // A min-heap on the deadline, earlier starts first among equal deadlines.
+    bool operator<(const Timed& other) const {
+      return wakeAt != other.wakeAt ? wakeAt > other.wakeAt : waiting.id > other.waiting.id;
+    }
+  };
+
   RoutineHandle Run(uint64_t owner, Routine::Handle handle);
-  void Resume(size_t index);
-  void Finish(size_t index);
-  bool Ready(const Routine::promise_type& p, WaitKind phase) const;
-  template <typename Phase>
-  void ResumeWhere(Phase ready);
-  void Compact();
+  Entry* Find(uint64_t id);
+  const Entry* Find(uint64_t id) const;
+  // Runs the routine's next step and queues it for what it then waits for; with `keepNextFrame`,
+  // true instead of queueing a wait for the next frame (the caller keeps it in its list).
+  bool Resume(Entry& entry, bool keepNextFrame);
+  void Enqueue(Entry& entry, int64_t frame);
+  void Finish(Entry& entry);
+  // Whether a timed, conditional or child wait is over (next-frame waits always are).
+  bool Due(const Entry& entry) const;
+  void Collect(WaitList& list);
+  void CollectDue(std::vector<Timed>& queue, double now);
+  void DropStaleTimers();
+  void ResumeBatch(bool framePass);
 
   const Clock& _clock;
   std::vector<Entry> _entries;
-  uint64_t _nextId = 0;
+  std::vector<uint32_t> _freeSlots;
+  WaitList _physics, _frame, _polled, _endOfFrame;
+  std::vector<Timed> _scaledTimers, _unscaledTimers;
+  size_t _staleTimers = 0;
+  WaitList _batch;  // the routines the current pass visits; between passes, a spare buffer
+  // What the step being run suspended for, kept as two fields: each is written and read whole.
+  WaitKind _suspendedFor = WaitKind::None;
+  WaitTarget _suspendedTarget{};
+  uint64_t _starts = 0;
   uint64_t _pass = 0;
-  int _running = -1;
-  int _depth = 0;
-  size_t _dead = 0;
+  uint64_t _running = 0;  // id of the routine being resumed, or 0
+  size_t _live = 0;
 };
+
+inline void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().scheduler->Suspend(WaitKind::NextFrame);
+}
 
 }  // namespace engine

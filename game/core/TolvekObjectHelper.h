@@ -4,14 +4,56 @@
 // object a collider belongs to into the bullet, player or road piece behind it with one lookup.
 // Emptied before every level load.
 #include <cstddef>
+#include <functional>
+#include <new>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "game/core/ITolvekObject.h"
 
 namespace TolvekCore::Helpers {
+
+namespace detail {
+
+// Keeps the nodes a registry frees for its next entries, so that pooled objects registering and
+// unregistering on every launch allocate nothing once a level runs. The spare nodes are kept for
+// the process's life (reachable, never destroyed: a registry may free nodes during exit).
+template <typename T>
+struct RecycledNodes {
+  using value_type = T;
+  RecycledNodes() = default;
+  template <typename U>
+  RecycledNodes(const RecycledNodes<U>&) {}  // NOLINT(google-explicit-constructor): rebinding
+  T* allocate(std::size_t n) {
+    std::vector<T*>& spare = Spare();
+    if (n == 1 && !spare.empty()) {
+      T* node = spare.back();
+      spare.pop_back();
+      return node;
+    }
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1) {
+      Spare().push_back(p);
+      return;
+    }
+    ::operator delete(p);
+  }
+  static std::vector<T*>& Spare() {
+    static auto* spare = new std::vector<T*>();
+    return *spare;
+  }
+  template <typename U>
+  bool operator==(const RecycledNodes<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace detail
 
 class TolvekObjectHelper {
  public:
@@ -36,7 +78,8 @@ class TolvekObjectHelper {
   static void ClearAll();
 
  private:
-  using Entries = std::unordered_map<int, void*>;
+  using Entries = std::unordered_map<int, void*, std::hash<int>, std::equal_to<int>,
+                                     detail::RecycledNodes<std::pair<const int, void*>>>;
   static std::unordered_map<std::type_index, Entries>& ObjTypeIdDict();
   static const Entries* EntriesOf(std::type_index type);
 };

@@ -43,7 +43,7 @@ void TapeBullet::RetireModel() {
   TapeModel* model = _currentTapeModel.Get();
   _currentTapeModel = nullptr;
   if (!model) return;
-  model->ForgetTrail();
+  model->PutAwayTrail();
   model->GetGameObject().SetActive(false);
   _spareModels.push_back({_currentSource, model});
 }
@@ -180,6 +180,7 @@ void TapeBullet::KillTape(bool ignoreTrail) {
       Level* level = TolvekCore::Helpers::Singleton::Get<Level>();
       trail->GetTransform().SetParent(level ? &level->GetTransform() : nullptr);
       trail->ScaleSmall();
+      model->ForgetTrail();
     }
   }
   RetireModel();

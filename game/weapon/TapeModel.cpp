@@ -55,7 +55,11 @@ TapeTrailBase* TapeTrailBase::TakeSpare(const engine::Template* source, engine::
     trail->GetTransform().SetParent(&parent, false);
     trail->_putAway = false;
     trail->GetGameObject().SetActive(true);
-    if (engine::TrailRenderer* renderer = trail->TrailRend()) renderer->Clear();
+    if (engine::TrailRenderer* renderer = trail->TrailRend()) {
+      // A thrown roll's trail was switched off before it was put away.
+      renderer->SetEnabled(true);
+      renderer->Clear();
+    }
     return trail;
   }
   return nullptr;
@@ -97,6 +101,11 @@ void TapeModel::SpawnTrailRend(int rendPriority) {
     renderer->endColor = {renderer->startColor.r, renderer->startColor.g, renderer->startColor.b,
                           0.0f};
   }
+}
+
+void TapeModel::PutAwayTrail() {
+  if (TapeTrailBase* trail = _tapeTrailBase.Get()) trail->PutAway();
+  ForgetTrail();
 }
 
 void TapeModel::StartRotate() {

@@ -109,6 +109,9 @@ class TapeModel : public engine::Component {
     _tapeTrailBase = nullptr;
     _trailRenderer = nullptr;
   }
+  // The model is retired: a trail it still holds goes back to the spares rather than staying
+  // hidden under the model, so the next shot reuses it instead of making another.
+  void PutAwayTrail();
 
  private:
   const TapeColorData* ColorData() const;

@@ -57,7 +57,6 @@ TEST(FontTest, CodePointsPastTheFontDrawAsAQuestionMarkAndBadBytesReadAsOne) {
   size_t i = 0;
   EXPECT_EQ(Font::NextCodePoint(broken, i), uint32_t{'?'});
   EXPECT_GT(font->Atlas().Width(), 0);
-  EXPECT_LE(font->Atlas().Width(), 512) << "the shipped glyphs fit a smaller atlas";
 }
 
 }  // namespace

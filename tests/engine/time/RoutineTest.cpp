@@ -72,6 +72,27 @@ class Stepper final : public engine::Component {
     Mark("parent resumed");
   }
 
+  // Waits for the next frame (0), a deadline within the next frame (1), the flag (2) or a child
+  // routine that ends on the next frame (3), then marks its name.
+  engine::Routine WaitsFor(std::string name, int kind) {
+    switch (kind) {
+      case 0:
+        co_await engine::NextFrame{};
+        break;
+      case 1:
+        co_await engine::WaitSeconds(0.001f);
+        break;
+      case 2:
+        co_await engine::WaitUntil{[this] { return flag; }};
+        break;
+      default:
+        co_await Quiet();
+        break;
+    }
+    Mark(name);
+  }
+  engine::Routine Quiet() { co_await engine::NextFrame{}; }
+
   engine::Routine Unscaled() {
     co_await engine::WaitSecondsRealtime(0.5f);
     Mark("realtime");
@@ -126,6 +147,44 @@ TEST_F(RoutineTest, EachAwaitableResumesAtItsPointOfTheFrame) {
   Frames(2);
   EXPECT_EQ(stepper->steps,
             (std::vector<std::string>{"first@0", "next@1", "end@1", "physics@2", "until@4"}));
+}
+
+TEST_F(RoutineTest, RoutinesDueInTheSameFrameResumeInTheOrderTheyStarted) {
+  // Whatever each waits for, the routines due in one frame resume in the order of their starts.
+  const std::vector<std::vector<int>> orders = {{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+  for (const std::vector<int>& kinds : orders) {
+    stepper->steps.clear();
+    stepper->flag = false;
+    world.RunFrame(kFrame);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      stepper->StartRoutine(stepper->WaitsFor("r" + std::to_string(i), kinds[i]));
+    }
+    stepper->flag = true;
+    world.RunFrame(kFrame);
+    const std::string frame = "@" + std::to_string(world.GetClock().FrameCount());
+    EXPECT_EQ(stepper->steps, (std::vector<std::string>{"r0" + frame, "r1" + frame, "r2" + frame}))
+        << "kinds " << kinds[0] << kinds[1] << kinds[2];
+  }
+}
+
+TEST_F(RoutineTest, AParentAheadOfItsChildResumesTheFrameAfterTheChildEnds) {
+  world.RunFrame(kFrame);
+  stepper->StartRoutine(stepper->WaitsFor("parent", 3));
+  stepper->StartRoutine(stepper->WaitsFor("after", 0));
+  Frames(2);
+  // The child, started by the parent, is the newest: it ends after the parent was looked at.
+  EXPECT_EQ(stepper->steps, (std::vector<std::string>{"after@1", "parent@2"}));
+}
+
+TEST_F(RoutineTest, ARoutineStoppedDuringATimedWaitNeverWakesAndItsSlotServesAgain) {
+  engine::RoutineHandle stopped = stepper->StartRoutine(stepper->WaitHalfSecond());
+  stepper->StopRoutine(stopped);
+  engine::RoutineHandle next = stepper->StartRoutine(stepper->WaitHalfSecond());
+  EXPECT_NE(next, stopped);
+  EXPECT_FALSE(world.Routines().IsRunning(stopped));
+  Frames(40);
+  EXPECT_EQ(stepper->steps, (std::vector<std::string>{"start@-1", "start@-1", "woke@29"}));
+  EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
 TEST_F(RoutineTest, StoppedByHandleByOwnerDeactivationAndDestruction) {
